@@ -1,0 +1,26 @@
+#pragma once
+// The library's registration functions, listed in the order of its
+// registration table. Each performs one registration with the object model's
+// implementation dictionary and answers the library's module record.
+#include "ZEMFillDictionary.h"
+
+// The module record of this library, built at load from its table's bounds.
+ZEMOMModule* ZEMQUVBrannoxModule();
+
+#define ZEMQUV_REGISTRATION(Name) ZEMOMModule* ZEMQUVRegister##Name()
+
+// Value boxes of the first group, in table order.
+#define ZEMQUV_BOX_TYPES_FIRST_GROUP(X)                                                                             \
+  X(ZEMUnicodeChar) X(ZEMUnicodeString) X(ZEMString) X(ZEMListOfZEMString) X(ZEMListOfZEMUnicodeString)           \
+  X(ZEMListValZEMBaseUnknown_var) X(ZEMBinary) X(ZEMTime) X(ZEMMathTransformation) X(ZEMListValZEMMathVector)     \
+  X(ZEMListValZEMMathPlane) X(ZEMListPtrZEMMathAxis) X(ZEMListOfDouble) X(ZEMListOfInt) X(ZEMMathPoint2D) X(int) \
+  X(ZEMMathPoint2Df) X(bool) X(ZEMMathVector2Df) X(ZEMMathDirection2Df) X(ZEMMathVectorf) X(ZEMMathVector)        \
+  X(ZEMMathPointf) X(ZEMMathPoint) X(ZEMMathDirection) X(ZEMMathDirectionf) X(ZEMMathQuaternion) X(ZEMMathLine)   \
+  X(ZEMMathAxis) X(ZEMMathPlane) X(ZEMAngle) X(ZEMLONG64) X(ZEMULONG64) X(float) X(double) X(vector_double)
+// The box of the second group.
+#define ZEMQUV_BOX_TYPES_SECOND_GROUP(X) X(ZEMListValZEMMathPoint)
+
+#define ZEMQUV_DECLARE_BOX_REGISTRATION(TypeName) ZEMQUV_REGISTRATION(ZEMBoxingOf##TypeName);
+ZEMQUV_BOX_TYPES_FIRST_GROUP(ZEMQUV_DECLARE_BOX_REGISTRATION)
+ZEMQUV_BOX_TYPES_SECOND_GROUP(ZEMQUV_DECLARE_BOX_REGISTRATION)
+ZEMQUV_REGISTRATION(ZEMIQUVValues);

@@ -1,0 +1,47 @@
+#pragma once
+// The pattern of the boxing classes. A box is a component that holds one
+// value of a known type and answers ZEMIQUVValues. Boxes never change after
+// they are made, so they may be shared: compare them with Equals, never by
+// identity. Every class is keyed by its type name: ZEMBoxingOfZEMAngle holds a
+// double yet neither equals nor unboxes as "double".
+#include "ExportedByBrannox.h"
+#include "ZEMBaseUnknown_var.h"
+#include "ZEMIQUVValues.h"
+#include "ZEMSysTypes.h"
+
+class ZEMQUVCodedInputStream;
+class ZEMQUVCodedOutputStream;
+
+#define ZEMQUV_BOXING_CLASS(TypeName) ZEMBoxingOf##TypeName
+
+// Declares ZEMBoxingOf<TypeName> holding a ValueT. ConstructorAccess is
+// public for the one box whose constructor is exported, private otherwise
+// (boxes are made by Box).
+#define ZEMQUV_DECLARE_BOXING(TypeName, ValueT, ConstructorAccess)                                   \
+  class ExportedByBrannox ZEMBoxingOf##TypeName : public ZEMIQUVValues                               \
+  {                                                                                                  \
+    ZEM_DECLARE_CLASS(ZEMBoxingOf##TypeName)                                                         \
+  public:                                                                                            \
+    typedef ValueT ValueType;                                                                        \
+    /* A box holding a copy of the value, with one reference for the caller. */                      \
+    static ZEMBaseUnknown_var Box(const ValueT& i_value);                                            \
+    /* 0 after copying the boxed value into o_value; 0x80004005, o_value untouched, when i_value */  \
+    /* is null or not a box of this class. */                                                        \
+    static HRESULT Unbox(const ZEMBaseUnknown_var& i_value, ValueT& o_value);                        \
+    static ZEMBoxingOf##TypeName* BinaryUnstream(ZEMQUVCodedInputStream& io_stream);                 \
+    /* The adapter factory of the values interface: the box answers it itself. */                    \
+    static ZEMBaseUnknown* CreateItself();                                                           \
+    /* The box itself when i_pObject is a box of this class, else null. No reference is added. */    \
+    static ZEMBoxingOf##TypeName* Cast(const ZEMBaseUnknown* i_pObject);                             \
+    int Equals(const ZEMBaseUnknown_var& i_other) override;                                          \
+    const char* GetType() override;                                                                  \
+    int BinaryStream(ZEMQUVCodedOutputStream& io_stream) override;                                   \
+    const ValueT& GetValue() const { return _value; }                                                \
+                                                                                                     \
+  ConstructorAccess:                                                                                 \
+    explicit ZEMBoxingOf##TypeName(const ValueT& i_value);                                           \
+                                                                                                     \
+  private:                                                                                           \
+    ~ZEMBoxingOf##TypeName() override;                                                               \
+    ValueT _value;                                                                                   \
+  }

@@ -1,0 +1,6 @@
+#pragma once
+// Box of a "ZEMBinary" value.
+#include "ZEMBinary.h"
+#include "ZEMBoxingOf.h"
+
+ZEMQUV_DECLARE_BOXING(ZEMBinary, ZEMBinary, private);

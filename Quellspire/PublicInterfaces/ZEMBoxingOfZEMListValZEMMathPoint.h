@@ -1,0 +1,6 @@
+#pragma once
+// Box of a "ZEMListValZEMMathPoint" value.
+#include "ZEMListValZEMMathPoint.h"
+#include "ZEMBoxingOf.h"
+
+ZEMQUV_DECLARE_BOXING(ZEMListValZEMMathPoint, ZEMListValZEMMathPoint, private);

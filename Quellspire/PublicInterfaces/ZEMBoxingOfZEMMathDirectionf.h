@@ -1,0 +1,6 @@
+#pragma once
+// Box of a "ZEMMathDirectionf" value.
+#include "ZEMMathDirectionf.h"
+#include "ZEMBoxingOf.h"
+
+ZEMQUV_DECLARE_BOXING(ZEMMathDirectionf, ZEMMathDirectionf, private);

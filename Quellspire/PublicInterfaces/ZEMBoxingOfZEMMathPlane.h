@@ -1,0 +1,6 @@
+#pragma once
+// Box of a "ZEMMathPlane" value.
+#include "ZEMMathPlane.h"
+#include "ZEMBoxingOf.h"
+
+ZEMQUV_DECLARE_BOXING(ZEMMathPlane, ZEMMathPlane, private);

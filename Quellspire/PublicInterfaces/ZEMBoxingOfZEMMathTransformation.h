@@ -1,0 +1,6 @@
+#pragma once
+// Box of a "ZEMMathTransformation" value.
+#include "ZEMMathTransformation.h"
+#include "ZEMBoxingOf.h"
+
+ZEMQUV_DECLARE_BOXING(ZEMMathTransformation, ZEMMathTransformation, private);

@@ -1,0 +1,6 @@
+#pragma once
+// Box of a "ZEMUnicodeChar" value.
+#include "ZEMSysTypes.h"
+#include "ZEMBoxingOf.h"
+
+ZEMQUV_DECLARE_BOXING(ZEMUnicodeChar, ZEMUnicodeChar, private);

@@ -1,0 +1,6 @@
+#pragma once
+// Box of a "ZEMUnicodeString" value.
+#include "ZEMUnicodeString.h"
+#include "ZEMBoxingOf.h"
+
+ZEMQUV_DECLARE_BOXING(ZEMUnicodeString, ZEMUnicodeString, public);

@@ -1,0 +1,5 @@
+#pragma once
+// Box of a "double" value.
+#include "ZEMBoxingOf.h"
+
+ZEMQUV_DECLARE_BOXING(double, double, private);

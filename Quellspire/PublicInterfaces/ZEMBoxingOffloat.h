@@ -1,0 +1,5 @@
+#pragma once
+// Box of a "float" value.
+#include "ZEMBoxingOf.h"
+
+ZEMQUV_DECLARE_BOXING(float, float, private);

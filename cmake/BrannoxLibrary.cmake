@@ -1,0 +1,18 @@
+# brannox_library(<name> DIRS <header dirs...> SOURCES <globs...> [DEPS <targets...>])
+# One shared library with its headers installed flat under include/<name>.
+function(brannox_library name)
+  cmake_parse_arguments(ARG "" "" "DIRS;SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${ARG_SOURCES})
+  add_library(${name} SHARED ${srcs})
+  add_library(Brannox::${name} ALIAS ${name})
+  foreach(dir ${ARG_DIRS})
+    target_include_directories(${name} PUBLIC $<BUILD_INTERFACE:${dir}>)
+    file(GLOB hdrs CONFIGURE_DEPENDS ${dir}/*.h)
+    install(FILES ${hdrs} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/Brannox)
+  endforeach()
+  target_include_directories(${name} INTERFACE $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/Brannox>)
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+  install(TARGETS ${name} EXPORT BrannoxTargets
+    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+endfunction()

@@ -1,0 +1,88 @@
+#pragma once
+// The component base of the object model.
+//
+// A component is born with one reference (the construction reference) and is
+// deleted when its count drops to zero. An extension of a component (a BOA
+// adapter or a TIE object created for one of its interfaces) shares the
+// count of its implementation: references taken on the extension keep the
+// implementation alive, and the implementation destroys its extensions when it
+// dies. Asking an implementation twice for the same interface answers the
+// same extension object for the implementation's whole life.
+#include <cstdint>
+#include "ExportedByOstrel.h"
+#include "IID.h"
+#include "ZEMMetaClass.h"
+#include "ZEMSysTypes.h"
+
+class ZEMSysWeakRef;
+
+ExportedByOstrel extern const IID IID_ZEMBaseUnknown;
+
+class ExportedByOstrel ZEMBaseUnknown
+{
+public:
+  ZEMBaseUnknown() = default;
+  virtual ~ZEMBaseUnknown();
+  ZEMBaseUnknown(const ZEMBaseUnknown&) = delete;
+  ZEMBaseUnknown& operator=(const ZEMBaseUnknown&) = delete;
+
+  static const char* ClassName() { return "ZEMBaseUnknown"; }
+  static const ZEMMetaClass* MetaObject();
+  static const IID& ClassId() { return IID_ZEMBaseUnknown; }
+
+  // Reference counting; an extension forwards to its implementation.
+  std::uint32_t AddRef()
+  {
+    if (_pImpl) return _pImpl->AddRef();
+    return static_cast<std::uint32_t>(++_cRef);
+  }
+  std::uint32_t Release()
+  {
+    if (_pImpl) return _pImpl->Release();
+    if (--_cRef == 0) {
+      Die();
+      return 0;
+    }
+    return _cRef < 0 ? 0 : static_cast<std::uint32_t>(_cRef);
+  }
+
+  // Answers in *o_ppv, with one reference, the object that serves the
+  // interface: the implementation itself when its class derives from the
+  // interface or registered no separate adapter, else its extension for that
+  // interface (made on first request through the implementation dictionary,
+  // which walks the class's ancestry). S_OK or E_NOINTERFACE (*o_ppv null).
+  HRESULT QueryInterface(const IID& i_iid, void** o_ppv);
+  // The same, answered as a component pointer with one reference, or null.
+  ZEMBaseUnknown* QueryComponent(const IID& i_iid);
+
+  virtual const ZEMMetaClass* GetMetaObject() const { return MetaObject(); }
+  virtual const char* IsA() const { return GetMetaObject()->GetClassName(); }
+  virtual int IsAKindOf(const char* i_name) const { return GetMetaObject()->IsAKindOf(i_name); }
+
+  // i_mode 0: the implementation object (an extension answers the component
+  // it serves). i_mode 1: the object that really implements the interface in
+  // hand (an extension answers itself). No reference is added.
+  ZEMBaseUnknown* GetImpl(int i_mode = 0) const
+  {
+    return (i_mode == 0 && _pImpl) ? _pImpl : const_cast<ZEMBaseUnknown*>(this);
+  }
+
+  // The one weak reference of the component (shared by its extensions); no
+  // reference is added for the caller.
+  ZEMSysWeakRef* GetComponentWeakRef();
+
+  // Internal to the object model: the extension support.
+  struct Extensions;
+  // Links i_pExtension as this implementation's answer for i_iid; it then
+  // shares this component's count. Answers the extension kept for i_iid.
+  ZEMBaseUnknown* LinkExtension(const IID& i_iid, ZEMBaseUnknown* i_pExtension, bool i_owned);
+  ZEMBaseUnknown* FindExtension(const IID& i_iid) const;
+  int GetRefCount() const { return _pImpl ? _pImpl->_cRef : _cRef; }
+
+private:
+  void Die();
+
+  std::int32_t _cRef = 1;
+  ZEMBaseUnknown* _pImpl = nullptr; // set on extensions: the implementation they serve
+  Extensions* _pExt = nullptr;      // on implementations: weak reference and extensions
+};

@@ -1,0 +1,3 @@
+#pragma once
+// Symbols of libVantrim.so that other libraries may use.
+#define ExportedByVantrim __attribute__((visibility("default")))
