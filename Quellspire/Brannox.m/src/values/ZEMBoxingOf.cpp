@@ -62,6 +62,9 @@ int BinaryStub(const char* i_function, const char* i_message)
   ZEMBoxingOf##TypeName::~ZEMBoxingOf##TypeName() = default;                                                   \
   ZEMBoxingOf##TypeName* ZEMBoxingOf##TypeName::Cast(const ZEMBaseUnknown* i_pObject)                          \
   {                                                                                                            \
+    /* A box class has no subclass: its own meta-object is the common answer. */                             \
+    if (i_pObject && i_pObject->GetMetaObject() == MetaObject())                                               \
+      return static_cast<ZEMBoxingOf##TypeName*>(const_cast<ZEMBaseUnknown*>(i_pObject));                     \
     return static_cast<ZEMBoxingOf##TypeName*>(ZEMSysDynamicCast(MetaObject(), i_pObject, ClassName()));       \
   }                                                                                                            \
   int ZEMBoxingOf##TypeName::Equals(const ZEMBaseUnknown_var& i_other)                                        \

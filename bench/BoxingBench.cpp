@@ -1,0 +1,66 @@
+// Boxing, unboxing, equality and the values-interface query.
+#include <benchmark/benchmark.h>
+
+#include "ZEMBoxingOfZEMMathPoint.h"
+#include "ZEMBoxingOfZEMUnicodeString.h"
+#include "ZEMBoxingOfbool.h"
+#include "ZEMBoxingOfdouble.h"
+#include "ZEMBoxingOfint.h"
+
+static void BoxSharedInt(benchmark::State& state)
+{
+  for (auto _ : state) benchmark::DoNotOptimize(ZEMBoxingOfint::Box(1));
+}
+BENCHMARK(BoxSharedInt);
+
+static void BoxInt(benchmark::State& state)
+{
+  int i = 3;
+  for (auto _ : state) benchmark::DoNotOptimize(ZEMBoxingOfint::Box(i++ | 8));
+}
+BENCHMARK(BoxInt);
+
+static void BoxString(benchmark::State& state)
+{
+  ZEMUnicodeString s("Main window");
+  for (auto _ : state) benchmark::DoNotOptimize(ZEMBoxingOfZEMUnicodeString::Box(s));
+}
+BENCHMARK(BoxString);
+
+static void UnboxDouble(benchmark::State& state)
+{
+  ZEMBaseUnknown_var box = ZEMBoxingOfdouble::Box(2.5);
+  double d = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(ZEMBoxingOfdouble::Unbox(box, d));
+    benchmark::DoNotOptimize(d);
+  }
+}
+BENCHMARK(UnboxDouble);
+
+static void UnboxIntFromBool(benchmark::State& state)
+{
+  ZEMBaseUnknown_var box = ZEMBoxingOfbool::Box(true);
+  int i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(ZEMBoxingOfint::Unbox(box, i));
+    benchmark::DoNotOptimize(i);
+  }
+}
+BENCHMARK(UnboxIntFromBool);
+
+static void EqualsPoint(benchmark::State& state)
+{
+  ZEMBaseUnknown_var a = ZEMBoxingOfZEMMathPoint::Box(ZEMMathPoint(1, 2, 3));
+  ZEMBaseUnknown_var b = ZEMBoxingOfZEMMathPoint::Box(ZEMMathPoint(1, 2, 3));
+  ZEMIQUVValues_var v(a.get());
+  for (auto _ : state) benchmark::DoNotOptimize(v->Equals(b));
+}
+BENCHMARK(EqualsPoint);
+
+static void QueryValuesInterface(benchmark::State& state)
+{
+  ZEMBaseUnknown_var box = ZEMBoxingOfdouble::Box(2.5);
+  for (auto _ : state) benchmark::DoNotOptimize(ZEMIQUVValues_var(box.get()));
+}
+BENCHMARK(QueryValuesInterface);
