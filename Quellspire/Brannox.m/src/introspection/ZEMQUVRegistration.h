@@ -23,4 +23,12 @@ ZEMOMModule* ZEMQUVBrannoxModule();
 #define ZEMQUV_DECLARE_BOX_REGISTRATION(TypeName) ZEMQUV_REGISTRATION(ZEMBoxingOf##TypeName);
 ZEMQUV_BOX_TYPES_FIRST_GROUP(ZEMQUV_DECLARE_BOX_REGISTRATION)
 ZEMQUV_BOX_TYPES_SECOND_GROUP(ZEMQUV_DECLARE_BOX_REGISTRATION)
-ZEMQUV_REGISTRATION(ZEMIQUVValues);
+// The interfaces, in table order.
+#define ZEMQUV_INTERFACES(X)                                                                                      \
+  X(ZEMIQUVCollection) X(ZEMIQUVCollectionPresenterDelegation) X(ZEMIQUVCommandCallbackConnector)                 \
+  X(ZEMIQUVIntrospectable) X(ZEMIQUVIntrospectableEx) X(ZEMIQUVIntrospectableProvider)                            \
+  X(ZEMIQUVIntrospectableSetter) X(ZEMIQUVPresenter) X(ZEMIQUVResource) X(ZEMIQUVValueAsString) X(ZEMIQUVValues) \
+  X(ZEMIQUVWatchable)
+
+#define ZEMQUV_DECLARE_REGISTRATION(Name) ZEMQUV_REGISTRATION(Name);
+ZEMQUV_INTERFACES(ZEMQUV_DECLARE_REGISTRATION)
