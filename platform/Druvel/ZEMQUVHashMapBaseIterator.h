@@ -11,7 +11,7 @@ class ExportedByDruvel ZEMQUVHashMapBaseIterator
 public:
   // A null table is an empty walk.
   explicit ZEMQUVHashMapBaseIterator(const ZEMSysSimpleHashTable* i_pTable);
-  virtual ~ZEMQUVHashMapBaseIterator();
+  explicit ZEMQUVHashMapBaseIterator(const ZEMSysSimpleHashTable& i_table) : ZEMQUVHashMapBaseIterator(&i_table) {}
   ZEMQUVHashMapBaseIterator(const ZEMQUVHashMapBaseIterator&) = default;
   ZEMQUVHashMapBaseIterator& operator=(const ZEMQUVHashMapBaseIterator&) = default;
 

@@ -1,0 +1,3 @@
+#include "ZEMQUVVisitor.h"
+
+ZEMQUVVisitor::~ZEMQUVVisitor() = default;
