@@ -1,0 +1,3 @@
+#include "ZEMQUVErrorReport.h"
+
+ZEMQUVErrorReport::~ZEMQUVErrorReport() = default;
