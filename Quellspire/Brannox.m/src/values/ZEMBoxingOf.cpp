@@ -1,10 +1,5 @@
 // The boxing classes: one pattern, keyed by type name.
-#include <cstring>
-
-#include "ZEMFillDictionary.h"
-#include "ZEMQUVCheck.h"
-#include "introspection/ZEMQUVRegistration.h"
-#include "values/ZEMQUVBoxEquality.h"
+#include "values/ZEMQUVBoxingImplementation.h"
 
 #include "ZEMBoxingOfZEMUnicodeChar.h"
 #include "ZEMBoxingOfZEMUnicodeString.h"
@@ -44,78 +39,6 @@
 #include "ZEMBoxingOfvector_double.h"
 #include "ZEMBoxingOfZEMListValZEMMathPoint.h"
 
-namespace {
-// The binary streaming stubs: no box streams itself (the binary codecs work
-// on unboxed values). A null message stands for a silent stub.
-int BinaryStub(const char* i_function, const char* i_message)
-{
-  if (i_message) CheckFailure__(i_function, __FILE__, __LINE__, i_message);
-  return 0;
-}
-} // namespace
-
-// Everything of a box class but Box and Unbox.
-#define ZEMQUV_IMPLEMENT_BOXING_BASE(TypeName, ValueT, Rule, StreamMessage, UnstreamMessage)                  \
-  ZEM_IMPLEMENT_CLASS(ZEMBoxingOf##TypeName, ZEMMetaClass::Implementation, ZEMIQUVValues::MetaObject(), "ZEMNull", \
-                      "Quellspire")                                                                           \
-  ZEMBoxingOf##TypeName::ZEMBoxingOf##TypeName(const ValueT& i_value) : _value(i_value) {}                     \
-  ZEMBoxingOf##TypeName::~ZEMBoxingOf##TypeName() = default;                                                   \
-  ZEMBoxingOf##TypeName* ZEMBoxingOf##TypeName::Cast(const ZEMBaseUnknown* i_pObject)                          \
-  {                                                                                                            \
-    /* A box class has no subclass: its own meta-object is the common answer. */                             \
-    if (i_pObject && i_pObject->GetMetaObject() == MetaObject())                                               \
-      return static_cast<ZEMBoxingOf##TypeName*>(const_cast<ZEMBaseUnknown*>(i_pObject));                     \
-    return static_cast<ZEMBoxingOf##TypeName*>(ZEMSysDynamicCast(MetaObject(), i_pObject, ClassName()));       \
-  }                                                                                                            \
-  int ZEMBoxingOf##TypeName::Equals(const ZEMBaseUnknown_var& i_other)                                        \
-  {                                                                                                            \
-    const ZEMBoxingOf##TypeName* other = Cast(i_other.get());                                                  \
-    return other ? ZEMQUVBoxEquality::Rule(other->_value, _value) : 0;                                         \
-  }                                                                                                            \
-  const char* ZEMBoxingOf##TypeName::GetType() { return #TypeName; }                                           \
-  int ZEMBoxingOf##TypeName::BinaryStream(ZEMQUVCodedOutputStream&)                                            \
-  {                                                                                                            \
-    return BinaryStub("ZEMBoxingOf" #TypeName "::BinaryStream", StreamMessage);                                \
-  }                                                                                                            \
-  ZEMBoxingOf##TypeName* ZEMBoxingOf##TypeName::BinaryUnstream(ZEMQUVCodedInputStream&)                        \
-  {                                                                                                            \
-    BinaryStub("ZEMBoxingOf" #TypeName "::BinaryUnstream", UnstreamMessage);                                   \
-    return nullptr;                                                                                            \
-  }                                                                                                            \
-  ZEMBaseUnknown* ZEMBoxingOf##TypeName::CreateItself() { return nullptr; }                                    \
-  ExportedByBrannoxC ZEMBaseUnknown* CreateBOAZEMIQUVValuesZEMBoxingOf##TypeName(ZEMBaseUnknown* i_pObject,    \
-                                                                                 ZEMBaseUnknown* i_pOuter)     \
-  {                                                                                                            \
-    return ToCreateBOA(i_pObject, i_pOuter, ZEMBoxingOf##TypeName::MetaObject(), IID_ZEMIQUVValues,            \
-                       &ZEMBoxingOf##TypeName::CreateItself);                                                  \
-  }                                                                                                            \
-  ZEMQUV_REGISTRATION(ZEMBoxingOf##TypeName)                                                                   \
-  {                                                                                                            \
-    ZEMFillDictionary::Register(ZEMBoxingOf##TypeName::MetaObject(), ZEMIQUVValues::MetaObject(),              \
-                                &CreateBOAZEMIQUVValuesZEMBoxingOf##TypeName, nullptr, 1);                     \
-    return ZEMQUVBrannoxModule();                                                                              \
-  }
-
-// The exported unstreamer of a type name.
-#define ZEMQUV_IMPLEMENT_UNSTREAMER(TypeName)                                                                  \
-  ExportedByBrannoxC ZEMBoxingOf##TypeName* ZEMQUV##TypeName##BinaryUnstreamer(ZEMQUVCodedInputStream& io_stream) \
-  {                                                                                                            \
-    return ZEMBoxingOf##TypeName::BinaryUnstream(io_stream);                                                   \
-  }
-
-// Box and Unbox of the plain boxes.
-#define ZEMQUV_IMPLEMENT_BOX_UNBOX(TypeName, ValueT)                                                           \
-  ZEMBaseUnknown_var ZEMBoxingOf##TypeName::Box(const ValueT& i_value)                                         \
-  {                                                                                                            \
-    return ZEMBaseUnknown_var::Adopt(new ZEMBoxingOf##TypeName(i_value));                                      \
-  }                                                                                                            \
-  HRESULT ZEMBoxingOf##TypeName::Unbox(const ZEMBaseUnknown_var& i_value, ValueT& o_value)                     \
-  {                                                                                                            \
-    const ZEMBoxingOf##TypeName* box = Cast(i_value.get());                                                    \
-    if (!box) return E_FAIL;                                                                                   \
-    o_value = box->_value;                                                                                     \
-    return S_OK;                                                                                               \
-  }
 
 ZEMQUV_IMPLEMENT_BOXING_BASE(ZEMUnicodeChar, ZEMUnicodeChar, Exact, "Not impl", "Not impl")
 ZEMQUV_IMPLEMENT_BOX_UNBOX(ZEMUnicodeChar, ZEMUnicodeChar)
