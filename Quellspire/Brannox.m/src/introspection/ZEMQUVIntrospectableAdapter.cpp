@@ -1,0 +1,595 @@
+// The introspectable adapter: access by name, the change dispatch, the
+// storage of bindings and the event source of its object.
+#include "ZEMQUVIntrospectableAdapter.h"
+
+#include <cstdint>
+#include <string>
+
+#include "ZEMBoxingOfZEMUnicodeString.h"
+#include "ZEMQUVCheck.h"
+#include "ZEMQUVEventFactory.h"
+#include "ZEMQUVEventHandler.h"
+#include "ZEMQUVEventHandlersSupport.h"
+#include "ZEMQUVEventSubscriberEventListener.h"
+#include "ZEMQUVMappingTablePointerToPointer.h"
+#include "ZEMQUVMetaClass.h"
+#include "ZEMQUVPropertiesChangedEventArgs.h"
+#include "ZEMQUVSingleEventPathBuilder.h"
+#include "ZEMQUVWRefMethEventHandler.h"
+#include "ZEMSysEnvironment.h"
+
+ZEM_IMPLEMENT_CLASS(ZEMQUVIntrospectableAdapter, ZEMMetaClass::Implementation, ZEMIQUVIntrospectable::MetaObject(),
+                    "ZEMNull", "Quellspire")
+
+namespace {
+// Read once, at load: hooking handlers by event name, SendEvent and event
+// triggers are off when the variable is defined.
+const int s_usePropagatingEvents = ZEMGetEnv("ZEMQUVIntrospectableAdapter_dontUsePropagatingEvents") ? 0 : 1;
+
+// The bindings table holds either a record or, for an attached property, a
+// mapping table whose lowest address bit is set.
+constexpr std::uintptr_t kAttachedMark = 1;
+bool IsEntry(void* i_value) { return reinterpret_cast<std::uintptr_t>(i_value) > 1; }
+bool IsMarked(void* i_value) { return IsEntry(i_value) && (reinterpret_cast<std::uintptr_t>(i_value) & kAttachedMark); }
+void* Unmarked(void* i_value)
+{
+  return reinterpret_cast<void*>(reinterpret_cast<std::uintptr_t>(i_value) & ~kAttachedMark);
+}
+void* Marked(void* i_value) { return reinterpret_cast<void*>(reinterpret_cast<std::uintptr_t>(i_value) | kAttachedMark); }
+
+bool IsRunTime(const ZEMQUVMetaClass* i_pMeta) { return i_pMeta && i_pMeta->GetClassNameW().IsNull(); }
+
+std::string ClassNameOf(const ZEMQUVMetaClass* i_pMeta)
+{
+  return i_pMeta ? i_pMeta->GetClassNameW().ConvertToUTF8() : std::string();
+}
+
+// A record whose child reference exists but whose child died is dead.
+bool ChildDied(ZEMSysWeakRef* i_pChild) { return i_pChild && !i_pChild->GetObject(); }
+} // namespace
+
+ZEMQUVIntrospectableAdapter::ZEMQUVIntrospectableAdapter() = default;
+
+ZEMQUVIntrospectableAdapter::~ZEMQUVIntrospectableAdapter()
+{
+  if (IsRunTime(_pQUVMetaClass)) const_cast<ZEMQUVMetaClass*>(_pQUVMetaClass)->Release();
+  _pQUVMetaClass = nullptr;
+  _Cleanup();
+  delete _pSupport;
+  _pSupport = nullptr;
+  _propertiesChangedListened = 0;
+  _spIntrospectableEx = nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// The meta-class cache
+
+const ZEMQUVMetaClass* ZEMQUVIntrospectableAdapter::Resolve() const
+{
+  ZEMBaseUnknown* impl = GetImpl();
+  // An adapter that was never linked to an implementation answers itself:
+  // it has no implementation to describe.
+  if (!impl || impl == this) return nullptr;
+  return ZEMQUVMetaClass::ForMetaObject(impl->GetMetaObject());
+}
+
+void ZEMQUVIntrospectableAdapter::Exchange(const ZEMQUVMetaClass* i_pMetaClass)
+{
+  if (i_pMetaClass == _pQUVMetaClass) return;
+  if (IsRunTime(_pQUVMetaClass)) const_cast<ZEMQUVMetaClass*>(_pQUVMetaClass)->Release();
+  _pQUVMetaClass = i_pMetaClass;
+  if (IsRunTime(_pQUVMetaClass)) const_cast<ZEMQUVMetaClass*>(_pQUVMetaClass)->AddRef();
+}
+
+void ZEMQUVIntrospectableAdapter::SetQUVMetaClass(ZEMQUVMetaClass* i_pMetaClass)
+{
+  if (i_pMetaClass != _pQUVMetaClass) {
+    Exchange(i_pMetaClass);
+    _fixed = 1;
+  }
+}
+
+void ZEMQUVIntrospectableAdapter::FixQUVMetaClass()
+{
+  if (_fixed) return;
+  Exchange(Resolve());
+  _fixed = 1;
+}
+
+const ZEMQUVMetaClass* ZEMQUVIntrospectableAdapter::GetUsedMetaClass()
+{
+  if (_pQUVMetaClass) return _pQUVMetaClass;
+  if (_fixed) return nullptr;
+  Exchange(Resolve());
+  return _pQUVMetaClass;
+}
+
+int ZEMQUVIntrospectableAdapter::UpdateQUVMetaClass()
+{
+  if (_fixed || !GetImpl() || GetImpl() == this) return 0;
+  const ZEMQUVMetaClass* resolved = Resolve();
+  if (resolved == _pQUVMetaClass) return 0;
+  Exchange(resolved);
+  return 1;
+}
+
+const ZEMQUVMetaClass* ZEMQUVIntrospectableAdapter::_GetQUVMetaClass()
+{
+  if (_fixed) return _pQUVMetaClass;
+  Exchange(Resolve());
+  return _pQUVMetaClass;
+}
+
+const ZEMQUVMetaClass* ZEMQUVIntrospectableAdapter::GetQUVMetaClass() const
+{
+  return _fixed ? _pQUVMetaClass : Resolve();
+}
+
+const ZEMQUVMetaClass* ZEMQUVIntrospectableAdapter::CurrentMetaClass()
+{
+  const ZEMQUVMetaClass* meta = GetUsedMetaClass();
+  if (!meta) Check_Pointer_Failed__("pQUVMetaClass", __FILE__, __LINE__);
+  return meta;
+}
+
+// ---------------------------------------------------------------------------
+// Access by name
+
+void ZEMQUVIntrospectableAdapter::SetProperty(const ZEMUnicodeString& i_name, const ZEMBaseUnknown_var& i_value)
+{
+  const ZEMQUVMetaClass* meta = CurrentMetaClass();
+  if (!meta) return;
+  if (ZEMQUVPropertySetter* setter = meta->GetPropertyDescriptor(i_name).GetSetterPropertyObject()) {
+    setter->Set(GetImpl(), i_value);
+    return;
+  }
+  if (UpdateQUVMetaClass()) {
+    SetProperty(i_name, i_value); // one retry with the meta-class resolved now
+    return;
+  }
+  static const bool s_silent = ZEMGetEnv("NO_QUV_ASSERT") != nullptr;
+  if (s_silent) return;
+  const std::string message = "The property " + i_name.ConvertToUTF8() +
+                              " can't be found (or is read only) on object of type " + ClassNameOf(meta);
+  CheckFailure__("Introspection error", __FILE__, __LINE__, message.c_str());
+}
+
+ZEMBaseUnknown_var ZEMQUVIntrospectableAdapter::GetProperty(const ZEMUnicodeString& i_name)
+{
+  const ZEMQUVMetaClass* meta = CurrentMetaClass();
+  if (!meta) return ZEMBaseUnknown_var();
+  if (ZEMQUVPropertyGetter* getter = meta->GetPropertyDescriptor(i_name).GetGetterPropertyObject())
+    return getter->Get(GetImpl());
+  if (UpdateQUVMetaClass()) return GetProperty(i_name);
+  static const bool s_silent = ZEMGetEnv("NO_QUV_ASSERT") != nullptr;
+  if (!s_silent) {
+    const std::string message =
+        "The property " + i_name.ConvertToUTF8() + " can't be found on object of type " + ClassNameOf(meta);
+    CheckFailure__("Introspection error", __FILE__, __LINE__, message.c_str());
+  }
+  return ZEMBaseUnknown_var();
+}
+
+void ZEMQUVIntrospectableAdapter::SetAttachedProperty(const ZEMBaseUnknown_var& i_object,
+                                                      const ZEMUnicodeString& i_name,
+                                                      const ZEMBaseUnknown_var& i_value)
+{
+  const ZEMQUVMetaClass* meta = CurrentMetaClass();
+  if (!meta) return;
+  if (ZEMQUVAttachedPropertySetter* setter = meta->GetAttachedPropertyDescriptor(i_name).GetSetterPropertyObject()) {
+    setter->Set(GetImpl(), i_object, i_value);
+    return;
+  }
+  if (UpdateQUVMetaClass()) SetAttachedProperty(i_object, i_name, i_value);
+}
+
+ZEMBaseUnknown_var ZEMQUVIntrospectableAdapter::GetAttachedProperty(const ZEMBaseUnknown_var& i_object,
+                                                                    const ZEMUnicodeString& i_name)
+{
+  const ZEMQUVMetaClass* meta = CurrentMetaClass();
+  if (!meta) return ZEMBaseUnknown_var();
+  if (ZEMQUVAttachedPropertyGetter* getter = meta->GetAttachedPropertyDescriptor(i_name).GetGetterPropertyObject())
+    return getter->Get(GetImpl(), i_object);
+  if (UpdateQUVMetaClass()) return GetAttachedProperty(i_object, i_name);
+  return ZEMBaseUnknown_var();
+}
+
+ZEMQUVEventHandler* ZEMQUVIntrospectableAdapter::GetEventHandler(const ZEMUnicodeString& i_name)
+{
+  const ZEMQUVMetaClass* meta = CurrentMetaClass();
+  if (!meta) return nullptr;
+  if (ZEMQUVEventHandlerGetter* getter = meta->GetEventHandlerDescriptor(i_name).GetEventHandlerObject()) {
+    ZEMQUVEventHandler* handler = getter->GetEventHandler(GetImpl());
+    if (!handler) Check_Pointer_Failed__("pHandler", __FILE__, __LINE__);
+    return handler;
+  }
+  if (UpdateQUVMetaClass()) return GetEventHandler(i_name);
+  const std::string title =
+      "The event handler " + i_name.ConvertToUTF8() + " can't be found on object of type " + ClassNameOf(meta);
+  CheckFailure__(title.c_str(), __FILE__, __LINE__);
+  return nullptr;
+}
+
+ZEMIQUVIntrospectableEx_var ZEMQUVIntrospectableAdapter::GetIntrospectableEx() { return _spIntrospectableEx; }
+
+// ---------------------------------------------------------------------------
+// Event source
+
+ZEMQUVEventFactory* ZEMQUVIntrospectableAdapter::GetEventFactory()
+{
+  static ZEMQUVEventFactory s_factory;
+  return &s_factory;
+}
+
+ZEMQUVEvent* ZEMQUVIntrospectableAdapter::PropertiesChanged()
+{
+  static ZEMQUVEvent* const s_pEvent = GetEventFactory()->NewEvent(
+      "PropertiesChanged", 1, ZEMQUVPropertiesChangedEventArgs::MetaObject(), ZEMQUVIntrospectableAdapter::MetaObject());
+  return s_pEvent;
+}
+
+int ZEMQUVIntrospectableAdapter::AddHandler(ZEMQUVEvent* i_pEvent, ZEMQUVEventHandler* i_pHandler, int i_flags)
+{
+  if (!_pSupport) _pSupport = new ZEMQUVEventHandlersSupport();
+  if (i_pEvent && i_pEvent == PropertiesChanged()) _propertiesChangedListened = 1;
+  return _pSupport->AddHandler(i_pEvent, i_pHandler, i_flags);
+}
+
+int ZEMQUVIntrospectableAdapter::RemoveHandler(ZEMQUVEvent* i_pEvent, ZEMQUVEventHandler* i_pHandler)
+{
+  if (!_pSupport) {
+    Check_Pointer_Failed__("_pSupport", __FILE__, __LINE__);
+    return 0;
+  }
+  const int removed = _pSupport->RemoveHandler(i_pEvent, i_pHandler);
+  if (i_pEvent && i_pEvent == PropertiesChanged() && _pSupport->GetHandlersList(i_pEvent).GetSize() == 0)
+    _propertiesChangedListened = 0;
+  return removed;
+}
+
+int ZEMQUVIntrospectableAdapter::Dispatch(ZEMQUVEventArgs* i_pArgs)
+{
+  if (!i_pArgs) {
+    Check_Pointer_Failed__("i_pArgs", __FILE__, __LINE__);
+    return 0;
+  }
+  if (!_pSupport) return 0;
+  ZEMQUVSingleEventPathBuilder path(_pSupport);
+  return path.Dispatch(this, i_pArgs);
+}
+
+typedef ZEMQUVWRefMethEventHandler<ZEMQUVEventSubscriberEventListener, ZEMQUVPropertiesChangedEventArgs>
+    ZEMQUVPropertiesChangedSubscription;
+
+void ZEMQUVIntrospectableAdapter::SubscribeToPropertiesChangedEvent(ZEMQUVEventSubscriberEventListener* i_pListener,
+                                                                     ZEMQUVPropertiesChangedMethod i_pMethod)
+{
+  if (!i_pListener) {
+    Check_Pointer_Failed__("i_pCallbackObj", __FILE__, __LINE__);
+    return;
+  }
+  if (!i_pMethod) {
+    Check_TRUE_Failed__("i_pCallbackFunc != NULL", __FILE__, __LINE__);
+    return;
+  }
+  ZEMQUVEvent* event = PropertiesChanged();
+  if (_pSupport) {
+    ZEMQUVEventHandlersList handlers = _pSupport->GetHandlersList(event);
+    for (int i = 0; i < handlers.GetSize(); ++i) {
+      // Only subscription handlers are read as subscriptions; other handlers
+      // of the event are skipped.
+      auto* subscription = dynamic_cast<ZEMQUVPropertiesChangedSubscription*>(handlers.Get(i)->GetHandler());
+      if (!subscription) continue;
+      ZEMQUVEventSubscriberEventListener* receiver = subscription->GetReceiver();
+      if (!receiver) continue;
+      const bool same = receiver == i_pListener;
+      receiver->Release();
+      if (same) return; // already subscribed, whatever its member function
+    }
+  }
+  ZEMQUVAddWRefMethEventHandler(this, event, i_pListener, i_pMethod, 0);
+}
+
+// ---------------------------------------------------------------------------
+// Bindings
+
+ZEMQUVBindingSourceData* ZEMQUVIntrospectableAdapter::GetBinding(const ZEMUnicodeString& i_name) const
+{
+  if (!_pBindings) return nullptr;
+  void* value = _pBindings->Locate(i_name);
+  if (!IsEntry(value) || IsMarked(value)) return nullptr;
+  return static_cast<ZEMQUVBindingSourceData*>(value);
+}
+
+ZEMQUVMappingTablePointerToPointer* ZEMQUVIntrospectableAdapter::GetAttachedBindingsTable(
+    const ZEMUnicodeString& i_name) const
+{
+  if (!_pBindings) return nullptr;
+  void* value = _pBindings->Locate(i_name);
+  if (!IsMarked(value)) return nullptr;
+  return static_cast<ZEMQUVMappingTablePointerToPointer*>(Unmarked(value));
+}
+
+int ZEMQUVIntrospectableAdapter::IsAttachedProperty(const ZEMUnicodeString& i_name) const
+{
+  return _pBindings && IsMarked(_pBindings->Locate(i_name)) ? 1 : 0;
+}
+
+ZEMQUVBindingSourceData* ZEMQUVIntrospectableAdapter::GetAttachedBinding(const ZEMUnicodeString& i_name,
+                                                                         const ZEMBaseUnknown_var& i_attachedTo)
+{
+  ZEMQUVMappingTablePointerToPointer* table = GetAttachedBindingsTable(i_name);
+  if (!table || i_attachedTo.IsNull()) return nullptr;
+  ZEMBaseUnknown* key = i_attachedTo->GetImpl();
+  auto* record = static_cast<ZEMQUVBindingSourceData*>(table->Locate(key));
+  // A record left by an attached-to object that died (another object may now
+  // live at its address) is dropped, never used.
+  if (record && ChildDied(record->_pSourceChild)) {
+    table->Remove(key);
+    delete record;
+    return nullptr;
+  }
+  return record;
+}
+
+ZEMQUVBindingSourceData* ZEMQUVIntrospectableAdapter::FindRecord(const ZEMUnicodeString& i_name,
+                                                                 const ZEMQUVObjectGet& i_source)
+{
+  if (i_source._pSourceChild) {
+    ZEMBaseUnknown* child = i_source._pSourceChild->GetObject();
+    return child ? GetAttachedBinding(i_name, ZEMBaseUnknown_var(child)) : nullptr;
+  }
+  return GetBinding(i_name);
+}
+
+void ZEMQUVIntrospectableAdapter::InsertBinding(const ZEMUnicodeString& i_name, ZEMQUVBindingSourceData* i_pSource,
+                                                ZEMQUVBindingTargetData&)
+{
+  if (!_pBindings) _pBindings = new ZEMHashDico(5);
+  if (!_pBindings->Insert(i_name, i_pSource)) {
+    // The name held an attached table (the callers keep the two apart): the
+    // new record is not kept rather than lost in an unreachable place.
+    delete i_pSource;
+  }
+}
+
+void ZEMQUVIntrospectableAdapter::InsertAttachedBinding(const ZEMUnicodeString& i_name,
+                                                        const ZEMBaseUnknown_var& i_attachedTo,
+                                                        ZEMQUVBindingSourceData* i_pSource)
+{
+  if (!_pBindings) _pBindings = new ZEMHashDico(5);
+  ZEMBaseUnknown* key = i_attachedTo->GetImpl(); // a null object raises the null-pointer error
+  void* value = _pBindings->Locate(i_name);
+  if (IsMarked(value)) {
+    auto* table = static_cast<ZEMQUVMappingTablePointerToPointer*>(Unmarked(value));
+    if (!table->Insert(key, i_pSource)) delete i_pSource;
+    return;
+  }
+  if (IsEntry(value)) {
+    // The name holds an ordinary record; the callers keep the two apart.
+    delete i_pSource;
+    return;
+  }
+  auto* table = new ZEMQUVMappingTablePointerToPointer(5);
+  table->Insert(key, i_pSource);
+  _pBindings->Insert(i_name, Marked(table));
+}
+
+void ZEMQUVIntrospectableAdapter::SetBindingTarget(const ZEMUnicodeString& i_name, const ZEMQUVObjectGet& i_source,
+                                                   ZEMQUVBindingTargetData& i_target, unsigned char i_applyNow)
+{
+  // Whether the binding is attached follows the read end's child reference;
+  // with a child that is already dead there is nothing to bind.
+  ZEMBaseUnknown_var child;
+  if (i_source._pSourceChild) {
+    child = ZEMBaseUnknown_var(i_source._pSourceChild->GetObject());
+    if (child.IsNull()) return;
+  }
+  ZEMQUVBindingSourceData* record = FindRecord(i_name, i_source);
+  if (record) {
+    record->GetTargetsList().Append(i_target);
+  } else {
+    record = new ZEMQUVBindingSourceData(i_source);
+    record->GetTargetsList().Append(i_target);
+    if (child.IsNull())
+      InsertBinding(i_name, record, i_target);
+    else
+      InsertAttachedBinding(i_name, child, record);
+    record = FindRecord(i_name, i_source);
+  }
+  if (i_applyNow && record) {
+    ZEMQUVBindingTargetData target(i_target);
+    ApplyProperty(record, target);
+  }
+}
+
+int ZEMQUVIntrospectableAdapter::IsBound(const ZEMUnicodeString& i_name, const ZEMQUVObjectGet& i_source,
+                                         ZEMQUVBindingTargetData& i_target)
+{
+  if (!_pBindings) return 0;
+  ZEMQUVBindingSourceData* record = FindRecord(i_name, i_source);
+  if (!record) return 0;
+  ZEMBaseUnknown* mine = record->_pSource ? record->_pSource->GetObject() : nullptr;
+  ZEMBaseUnknown* theirs = i_source._pSource ? i_source._pSource->GetObject() : nullptr;
+  if (mine != theirs) return 0;
+  const ZEMQUVDynArray<ZEMQUVBindingTargetData>& targets = record->GetTargets();
+  for (int i = 0; i < targets.GetLength(); ++i)
+    if (targets[i] == i_target) return 1;
+  return 0;
+}
+
+namespace {
+void RemoveEqualTargets(ZEMQUVDynArray<ZEMQUVBindingTargetData>& io_targets, const ZEMQUVBindingTargetData& i_target)
+{
+  for (int i = 0; i < io_targets.GetLength();) {
+    if (io_targets[i] == i_target)
+      io_targets.RemoveAt(i);
+    else
+      ++i;
+  }
+}
+} // namespace
+
+void ZEMQUVIntrospectableAdapter::RemoveBinding(const ZEMUnicodeString& i_name, ZEMQUVBindingTargetData* i_pTarget)
+{
+  if (!i_pTarget) return;
+  ZEMQUVBindingSourceData* record = GetBinding(i_name);
+  if (!record) return;
+  const ZEMQUVBindingTargetData target(*i_pTarget); // the caller's record may be one of ours
+  RemoveEqualTargets(record->GetTargetsList(), target);
+  if (record->GetTargets().GetLength() == 0) {
+    _pBindings->Remove(i_name);
+    delete record;
+  }
+}
+
+void ZEMQUVIntrospectableAdapter::RemoveAttachedBinding(const ZEMUnicodeString& i_name,
+                                                        const ZEMBaseUnknown_var& i_attachedTo,
+                                                        ZEMQUVBindingTargetData* i_pTarget)
+{
+  if (i_attachedTo.IsNull() || !i_pTarget) return;
+  ZEMQUVBindingSourceData* record = GetAttachedBinding(i_name, i_attachedTo);
+  if (!record) return;
+  const ZEMQUVBindingTargetData target(*i_pTarget);
+  RemoveEqualTargets(record->GetTargetsList(), target);
+  if (record->GetTargets().GetLength() == 0) {
+    // The mapping table and the name's entry stay, even when empty.
+    GetAttachedBindingsTable(i_name)->Remove(i_attachedTo->GetImpl());
+    delete record;
+  }
+}
+
+unsigned int ZEMQUVIntrospectableAdapter::GetNbListener(const ZEMUnicodeString& i_name)
+{
+  if (!_pQUVMetaClass) return 0;
+  if (!_pQUVMetaClass->GetAttachedPropertyDescriptor(i_name).GetName().IsNull()) {
+    const std::string message =
+        "The property '" + i_name.ConvertToUTF8() + "' is an attached property, you can't use this method.";
+    Check_TRUE_Failed__("_pQUVMetaClass->GetAttachedPropertyDescriptor(i_name).GetName() == \"\"", __FILE__, __LINE__,
+                        message.c_str());
+    return 0;
+  }
+  ZEMQUVBindingSourceData* record = GetBinding(i_name);
+  return record ? static_cast<unsigned int>(record->GetTargets().GetLength()) : 0u;
+}
+
+unsigned int ZEMQUVIntrospectableAdapter::GetNbListener(const ZEMUnicodeString& i_name,
+                                                        const ZEMBaseUnknown_var& i_attachedTo)
+{
+  if (!_pQUVMetaClass) return 0;
+  if (_pQUVMetaClass->GetAttachedPropertyDescriptor(i_name).GetName().IsNull()) {
+    const std::string message =
+        "The property '" + i_name.ConvertToUTF8() + "' is not an attached property, you can't use this method.";
+    Check_TRUE_Failed__("_pQUVMetaClass->GetAttachedPropertyDescriptor(i_name).GetName() != \"\"", __FILE__, __LINE__,
+                        message.c_str());
+    return 0;
+  }
+  ZEMQUVBindingSourceData* record = GetAttachedBinding(i_name, i_attachedTo);
+  return record ? static_cast<unsigned int>(record->GetTargets().GetLength()) : 0u;
+}
+
+int ZEMQUVIntrospectableAdapter::ApplyProperty(ZEMQUVBindingSourceData* i_pSource, ZEMQUVBindingTargetData& i_target)
+{
+  if (!i_pSource) {
+    Check_Pointer_Failed__("i_pSource", __FILE__, __LINE__);
+    return 0;
+  }
+  // A target whose object, or whose attached-to object, died is dead.
+  if (!i_target.IsTargetValid() || ChildDied(i_target._pTargetChild)) return 0;
+  // Both ends stay alive through the write, whatever the setters do.
+  ZEMBaseUnknown_var keepTarget(i_target.GetTarget());
+  ZEMBaseUnknown_var keepSource(i_pSource->GetSource());
+  const ZEMQUVPropertyTypeCode sourceType = i_pSource->GetPropertyType();
+  const ZEMQUVPropertyTypeCode targetType = i_target.GetPropertyType();
+  if (sourceType == ZEMQUVIntPropertyType && targetType == ZEMQUVIntPropertyType) {
+    i_target.Set_int(i_pSource->Get_int());
+  } else if (sourceType == ZEMQUVUnicodeStringPropertyType && targetType == ZEMQUVUnicodeStringPropertyType) {
+    i_target.Set_ZEMUnicodeString(i_pSource->Get_ZEMUnicodeString());
+  } else {
+    i_target.Set(i_pSource->Get());
+  }
+  return 1;
+}
+
+void ZEMQUVIntrospectableAdapter::DispatchModifyProperty(const ZEMUnicodeString& i_name, unsigned char i_sendEvent)
+{
+  // The setters run below may drop the last outside reference to this object.
+  ZEMBaseUnknown_var keepAlive(static_cast<ZEMBaseUnknown*>(this));
+
+  // 1. Bindings. The record is looked up again before every step: a target
+  // setter may add or remove bindings of this very name.
+  for (int i = 0;;) {
+    ZEMQUVBindingSourceData* record = GetBinding(i_name);
+    if (!record || i >= record->GetTargets().GetLength()) break;
+    ZEMQUVBindingTargetData target(record->GetTargets()[i]);
+    if (ApplyProperty(record, target)) {
+      ++i;
+    } else {
+      record->GetTargetsList().RemoveAt(i);
+    }
+  }
+
+  // 2. "PropertiesChanged", when listened to and asked for.
+  if (!_propertiesChangedListened || !i_sendEvent) return;
+  const ZEMQUVMetaClass* meta = CurrentMetaClass();
+  if (!meta) return;
+  if (!meta->GetPropertyDescriptor(i_name).GetGetterPropertyObject()) return;
+  ZEMQUVPropertiesChangedEventArgs::PropertiesMap changed;
+  changed.Set(i_name, GetProperty(i_name));
+  auto args =
+      ZEMInterfaceVar<ZEMQUVPropertiesChangedEventArgs>::Adopt(new ZEMQUVPropertiesChangedEventArgs(PropertiesChanged(), changed));
+  int dispatched = 0;
+  if (_pSupport) {
+    ZEMQUVSingleEventPathBuilder path(_pSupport);
+    dispatched = path.Dispatch(this, args.get());
+  }
+  if (!dispatched) Check_TRUE_Failed__("Dispatch(pArgs)", __FILE__, __LINE__);
+}
+
+void ZEMQUVIntrospectableAdapter::DispatchModifyAttachedProperty(const ZEMUnicodeString& i_name,
+                                                                 const ZEMBaseUnknown_var& i_attachedTo)
+{
+  if (i_attachedTo.IsNull()) return;
+  ZEMBaseUnknown_var keepAlive(static_cast<ZEMBaseUnknown*>(this));
+  ZEMBaseUnknown_var keepAttachedTo(i_attachedTo);
+  // The record is looked up again before every step, as for an ordinary
+  // property: a target setter may remove the last attached binding.
+  for (int i = 0;;) {
+    ZEMQUVBindingSourceData* record = GetAttachedBinding(i_name, i_attachedTo);
+    if (!record || i >= record->GetTargets().GetLength()) break;
+    ZEMQUVBindingTargetData target(record->GetTargets()[i]);
+    if (ApplyProperty(record, target)) {
+      ++i;
+    } else {
+      record->GetTargetsList().RemoveAt(i);
+    }
+  }
+}
+
+void ZEMQUVIntrospectableAdapter::_Cleanup()
+{
+  if (_pBindings) {
+    ZEMHashCodeIter it(*_pBindings);
+    while (void* value = it.Next()) {
+      if (!IsEntry(value)) continue;
+      if (IsMarked(value)) {
+        auto* table = static_cast<ZEMQUVMappingTablePointerToPointer*>(Unmarked(value));
+        for (int i = 0; i < table->Size(); ++i) {
+          void* key = nullptr;
+          void* record = nullptr;
+          table->Get(i, key, record);
+          delete static_cast<ZEMQUVBindingSourceData*>(record);
+        }
+        delete table;
+      } else {
+        delete static_cast<ZEMQUVBindingSourceData*>(value);
+      }
+    }
+    delete _pBindings;
+    _pBindings = nullptr;
+  }
+  if (_pTriggerCollection) {
+    _pTriggerCollection->Release();
+    _pTriggerCollection = nullptr;
+  }
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The framework's static utilities: comparison of boxed values and the
+// checks of whether a value fits a property.
+#include "ExportedByBrannox.h"
+#include "ZEMBaseUnknown_var.h"
+#include "ZEMCollections.h"
+#include "ZEMIQUVIntrospectable.h"
+#include "ZEMUnicodeString.h"
+
+class ZEMQUVMetaClass;
+
+class ExportedByBrannox ZEMQUV
+{
+public:
+  // Both null: 1; one null: 0; two boxes: the first one's Equals; else 1
+  // only for the same component.
+  static int BoxingObjectsAreEqual(const ZEMBaseUnknown_var& i_a, const ZEMBaseUnknown_var& i_b);
+  // Same size and pairwise equal items.
+  static int BoxingListAreEqual(const ZEMListValZEMBaseUnknown_var& i_a, const ZEMListValZEMBaseUnknown_var& i_b);
+  // 1 when the object's class or an ancestor declares a property of that
+  // name (attached properties do not count).
+  static int ContainsProperty(const ZEMIQUVIntrospectable_var& i_spIntrospectable, const ZEMUnicodeString& i_propertyName);
+  // Whether the value fits the property of that name of the meta-class.
+  static unsigned char IsValueCompatible(const ZEMBaseUnknown_var& i_value, const ZEMQUVMetaClass& i_metaClass,
+                                         const ZEMUnicodeString& i_propertyName);
+  // Whether the value fits a property of that type: a boxed value of that
+  // type name ("bool" and "enum--" types count as "int") for a value
+  // property, a null value or a component of that kind for an object property.
+  static unsigned char IsValueCompatible(const ZEMBaseUnknown_var& i_value, const ZEMUnicodeString& i_typeName,
+                                         int i_valueTypeFlag);
+};

@@ -1,0 +1,107 @@
+#pragma once
+// Base of every implementation of ZEMIQUVIntrospectable in the library: the
+// adapters of the introspectable classes ("QUVIntro") and the data block.
+// It reads, writes and calls its object by name through the meta-class of
+// the object's implementation, and keeps what bindings, triggers and event
+// handlers need: the bindings table (source property name -> binding
+// record), the event-handlers support and the "PropertiesChanged" state.
+#include "ExportedByBrannox.h"
+#include "ZEMHashDico.h"
+#include "ZEMIQUVIntrospectable.h"
+#include "ZEMQUVBindingData.h"
+
+class ZEMQUVEvent;
+class ZEMQUVEventArgs;
+class ZEMQUVEventFactory;
+class ZEMQUVEventHandler;
+class ZEMQUVEventHandlersSupport;
+class ZEMQUVMappingTablePointerToPointer;
+class ZEMQUVMetaClass;
+
+class ExportedByBrannox ZEMQUVIntrospectableAdapter : public ZEMIQUVIntrospectable
+{
+  ZEM_DECLARE_CLASS(ZEMQUVIntrospectableAdapter)
+public:
+  ZEMQUVIntrospectableAdapter();
+  ~ZEMQUVIntrospectableAdapter() override;
+
+  // The cached meta-class when the adapter is fixed, else the one resolved now.
+  const ZEMQUVMetaClass* GetQUVMetaClass() const override;
+  void SetProperty(const ZEMUnicodeString& i_name, const ZEMBaseUnknown_var& i_value) override;
+  ZEMBaseUnknown_var GetProperty(const ZEMUnicodeString& i_name) override;
+  void SetAttachedProperty(const ZEMBaseUnknown_var& i_object, const ZEMUnicodeString& i_name,
+                           const ZEMBaseUnknown_var& i_value) override;
+  ZEMBaseUnknown_var GetAttachedProperty(const ZEMBaseUnknown_var& i_object, const ZEMUnicodeString& i_name) override;
+  // The handler of an event-handler entry, with one reference for the caller.
+  ZEMQUVEventHandler* GetEventHandler(const ZEMUnicodeString& i_name) override;
+  ZEMIQUVIntrospectableEx_var GetIntrospectableEx() override;
+  void SubscribeToPropertiesChangedEvent(ZEMQUVEventSubscriberEventListener* i_pListener,
+                                         ZEMQUVPropertiesChangedMethod i_pMethod) override;
+  virtual int AddHandler(ZEMQUVEvent* i_pEvent, ZEMQUVEventHandler* i_pHandler, int i_flags);
+  virtual int RemoveHandler(ZEMQUVEvent* i_pEvent, ZEMQUVEventHandler* i_pHandler);
+
+  // Runs the handlers of the arguments' event, with this adapter as sender.
+  int Dispatch(ZEMQUVEventArgs* i_pArgs);
+  static ZEMQUVEvent* PropertiesChanged();
+  static ZEMQUVEventFactory* GetEventFactory();
+  unsigned char GetPropertiesChangedFlag() const { return _propertiesChangedListened; }
+
+  // The change dispatch, called by a native setter after it stored a new
+  // value: bindings, then "PropertiesChanged" (when asked for, listened to
+  // and the property has a getter).
+  void DispatchModifyProperty(const ZEMUnicodeString& i_name, unsigned char i_sendEvent = 1);
+  void DispatchModifyAttachedProperty(const ZEMUnicodeString& i_name, const ZEMBaseUnknown_var& i_attachedTo);
+
+  int IsBound(const ZEMUnicodeString& i_name, const ZEMQUVObjectGet& i_source, ZEMQUVBindingTargetData& i_target);
+  unsigned int GetNbListener(const ZEMUnicodeString& i_name);
+  unsigned int GetNbListener(const ZEMUnicodeString& i_name, const ZEMBaseUnknown_var& i_attachedTo);
+  // The record of an ordinary property, null when none (an attached
+  // property's table counts as none).
+  ZEMQUVBindingSourceData* GetBinding(const ZEMUnicodeString& i_name) const;
+  ZEMQUVBindingSourceData* GetAttachedBinding(const ZEMUnicodeString& i_name, const ZEMBaseUnknown_var& i_attachedTo);
+
+protected:
+  // Gives the adapter its meta-class for good (the data block does).
+  void SetQUVMetaClass(ZEMQUVMetaClass* i_pMetaClass);
+
+private:
+  friend class ZEMQUV;
+  friend class ZEMQUVObjectConnector;
+  friend struct ZEMQUVIntrospectableAdapterAccess; // the binding operations, for their callers' tests
+
+  // Meta-class cache.
+  const ZEMQUVMetaClass* Resolve() const;
+  void Exchange(const ZEMQUVMetaClass* i_pMetaClass);
+  void FixQUVMetaClass();
+  const ZEMQUVMetaClass* GetUsedMetaClass();
+  int UpdateQUVMetaClass();
+  const ZEMQUVMetaClass* _GetQUVMetaClass();
+  // The current meta-class of an access operation; null reported.
+  const ZEMQUVMetaClass* CurrentMetaClass();
+
+  // Bindings.
+  void SetBindingTarget(const ZEMUnicodeString& i_name, const ZEMQUVObjectGet& i_source,
+                        ZEMQUVBindingTargetData& i_target, unsigned char i_applyNow);
+  void RemoveBinding(const ZEMUnicodeString& i_name, ZEMQUVBindingTargetData* i_pTarget);
+  void RemoveAttachedBinding(const ZEMUnicodeString& i_name, const ZEMBaseUnknown_var& i_attachedTo,
+                             ZEMQUVBindingTargetData* i_pTarget);
+  ZEMQUVMappingTablePointerToPointer* GetAttachedBindingsTable(const ZEMUnicodeString& i_name) const;
+  int IsAttachedProperty(const ZEMUnicodeString& i_name) const;
+  void InsertBinding(const ZEMUnicodeString& i_name, ZEMQUVBindingSourceData* i_pSource,
+                     ZEMQUVBindingTargetData& i_target);
+  void InsertAttachedBinding(const ZEMUnicodeString& i_name, const ZEMBaseUnknown_var& i_attachedTo,
+                             ZEMQUVBindingSourceData* i_pSource);
+  int ApplyProperty(ZEMQUVBindingSourceData* i_pSource, ZEMQUVBindingTargetData& i_target);
+  // The record a binding would join: in the attached table under the live
+  // child, else the ordinary record.
+  ZEMQUVBindingSourceData* FindRecord(const ZEMUnicodeString& i_name, const ZEMQUVObjectGet& i_source);
+  void _Cleanup();
+
+  ZEMQUVEventHandlersSupport* _pSupport = nullptr;
+  ZEMHashDico* _pBindings = nullptr;
+  ZEMBaseUnknown* _pTriggerCollection = nullptr;
+  const ZEMQUVMetaClass* _pQUVMetaClass = nullptr;
+  ZEMIQUVIntrospectableEx_var _spIntrospectableEx;
+  unsigned char _fixed = 0;
+  unsigned char _propertiesChangedListened = 0;
+};
