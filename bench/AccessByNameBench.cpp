@@ -1,0 +1,117 @@
+// Set and get of an int property by name through the adapter, with and
+// without one binding target, beside the direct native call.
+#include <benchmark/benchmark.h>
+
+#include "ZEMBoxingOfint.h"
+#include "ZEMQUVIntrospectionGlue.h"
+#include "ZEMQUVMetaClass.h"
+
+namespace {
+class Gauge : public ZEMBaseUnknown
+{
+  ZEM_DECLARE_CLASS(Gauge)
+public:
+  int GetLevel() const { return _level; }
+  void SetLevel(int i_level)
+  {
+    if (i_level == _level) return;
+    _level = i_level;
+    ZEMQUVNotifyPropertyChange(this, "Level");
+  }
+
+private:
+  int _level = 0;
+};
+} // namespace
+
+ZEM_IMPLEMENT_CLASS(Gauge, ZEMMetaClass::Implementation, ZEMBaseUnknown::MetaObject(), "ZEMNull", "Bench")
+ZEMQUV_DECLARE_INTROSPECTABLE_ADAPTER(Gauge, );
+ZEMQUV_IMPLEMENT_INTROSPECTABLE_ADAPTER(Gauge, "Bench")
+ZEMQUV_DECLARE_BUILDER_CREATION(Gauge, );
+
+ZEMQUVMetaClassBuilder* fctCreateGaugeQUVMetaClassBuilder()
+{
+  auto* builder = new ZEMQUVMetaClassBuilder();
+  builder->_className = "Gauge";
+  builder->_declarativeClassName = "";
+  builder->_aliasClassNamespace = "";
+  static const ZEMQUVMetaClassBuilderPropertyStruct_int rows[] = {
+      {"Level", nullptr, "int", 0, "", 1, &ZEMQUVIntGetter<Gauge, &Gauge::GetLevel>,
+       &ZEMQUVIntSetter<Gauge, &Gauge::SetLevel>, 1}};
+  builder->SetProperties_int(1, rows);
+  builder->CreateMetaClass(&ZEMQUVInstantiate<Gauge>, nullptr);
+  return builder;
+}
+
+namespace {
+ZEMOMModule* Module();
+ZEMOMModule* RegisterAdapter() { ZEMQUV_ADAPTER_REGISTRATION_BODY(Gauge, Module()); }
+ZEMOMModule* RegisterBuilder() { ZEMQUV_BUILDER_REGISTRATION_BODY(Gauge, Module()); }
+extern "C" {
+ZEM_REGISTRATION_SECTION const ZEMPFRegister BenchTable[] = {nullptr, &RegisterAdapter, &RegisterBuilder, nullptr};
+}
+ZEMOMModule s_module(ZEMOMModuleInfo{&BenchTable[0], &BenchTable[3]});
+ZEMOMModule* Module() { return &s_module; }
+
+ZEMBaseUnknown_var MakeGauge()
+{
+  ZEMQUVMetaClass* meta = nullptr;
+  return ZEMBaseUnknown_var::Adopt(CreateIntrospectableObject("Gauge", meta));
+}
+} // namespace
+
+// The adapter's binding storage is private to the binding API; the bench
+// reaches it as that API does.
+struct ZEMQUVIntrospectableAdapterAccess
+{
+  static void Bind(const ZEMBaseUnknown_var& i_source, const ZEMBaseUnknown_var& i_target)
+  {
+    ZEMIQUVIntrospectable_var src(i_source.get());
+    const ZEMQUVPropertyDescriptor& d = src->GetQUVMetaClass()->GetPropertyDescriptor("Level");
+    ZEMQUVObjectGet get(i_source.get(), nullptr, d.GetGetterPropertyObject(), nullptr, "Level");
+    ZEMQUVBindingTargetData target(ZEMQUVObjectSet(i_target.get(), nullptr, d.GetSetterPropertyObject(), nullptr, "Level"));
+    static_cast<ZEMQUVIntrospectableAdapter*>(src->GetImpl(1))->SetBindingTarget("Level", get, target, 0);
+  }
+};
+
+static void NativeSet(benchmark::State& state)
+{
+  Gauge g;
+  int i = 0;
+  for (auto _ : state) {
+    g.SetLevel(++i);
+    benchmark::DoNotOptimize(g.GetLevel());
+  }
+}
+BENCHMARK(NativeSet);
+
+static void SetByName(benchmark::State& state)
+{
+  ZEMBaseUnknown_var gauge = MakeGauge();
+  ZEMIQUVIntrospectable_var intro(gauge.get());
+  const ZEMUnicodeString name("Level");
+  int i = 0;
+  for (auto _ : state) intro->SetProperty(name, ZEMBoxingOfint::Box(++i | 8));
+}
+BENCHMARK(SetByName);
+
+static void GetByName(benchmark::State& state)
+{
+  ZEMBaseUnknown_var gauge = MakeGauge();
+  ZEMIQUVIntrospectable_var intro(gauge.get());
+  const ZEMUnicodeString name("Level");
+  for (auto _ : state) benchmark::DoNotOptimize(intro->GetProperty(name));
+}
+BENCHMARK(GetByName);
+
+static void SetByNameWithOneBindingTarget(benchmark::State& state)
+{
+  ZEMBaseUnknown_var source = MakeGauge();
+  ZEMBaseUnknown_var target = MakeGauge();
+  ZEMQUVIntrospectableAdapterAccess::Bind(source, target);
+  ZEMIQUVIntrospectable_var intro(source.get());
+  const ZEMUnicodeString name("Level");
+  int i = 0;
+  for (auto _ : state) intro->SetProperty(name, ZEMBoxingOfint::Box(++i | 8));
+}
+BENCHMARK(SetByNameWithOneBindingTarget);
