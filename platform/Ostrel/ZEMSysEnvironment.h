@@ -3,6 +3,7 @@
 #include <cstdint>
 #include "ExportedByOstrel.h"
 #include "ZEMString.h"
+#include "ZEMUnicodeString.h"
 
 // The live value of an environment variable, null when it is not set.
 ExportedByOstrel const char* ZEMGetEnv(const char* i_name);
@@ -14,8 +15,12 @@ ExportedByOstrel const char* ZEMGetEnv(const char* i_name);
 ExportedByOstrel ZEMString ZEMFindPath(const char* i_relativePath, const char* i_rootList);
 
 // The user's local decimal character, asked at every call; '.' unless a
-// test or the application set another one.
+// test or the application set another one. It is the string library's
+// decimal character (ZEMSysDecimalChar.h), so the number conversions of
+// ZEMUnicodeString honour it too. The char form answers '.' for a character
+// outside ASCII; the string form gives it whole.
 ExportedByOstrel char ZEMSysGetLocalDecimalChar();
+ExportedByOstrel void ZEMSysGetLocalDecimalChar(ZEMUnicodeString& o_decimalChar);
 ExportedByOstrel void ZEMSysSetLocalDecimalChar(char i_char);
 
 // The one clock of the platform: milliseconds since an arbitrary start.

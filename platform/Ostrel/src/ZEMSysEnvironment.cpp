@@ -1,5 +1,7 @@
 #include "ZEMSysEnvironment.h"
 
+#include "ZEMSysDecimalChar.h"
+
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -38,8 +40,6 @@ ZEMString ZEMFindPath(const char* i_relativePath, const char* i_rootList)
 }
 
 namespace {
-std::atomic<char> s_decimalChar{'.'};
-
 std::uint32_t SteadyClock()
 {
   using namespace std::chrono;
@@ -50,8 +50,24 @@ std::uint32_t SteadyClock()
 std::atomic<ZEMSysClockFunction> s_clock{&SteadyClock};
 } // namespace
 
-char ZEMSysGetLocalDecimalChar() { return s_decimalChar.load(std::memory_order_relaxed); }
-void ZEMSysSetLocalDecimalChar(char i_char) { s_decimalChar.store(i_char ? i_char : '.', std::memory_order_relaxed); }
+char ZEMSysGetLocalDecimalChar()
+{
+  const ZEMUnicodeChar c = ZEMSysGetDecimalChar();
+  return c < 0x80 ? static_cast<char>(c) : '.';
+}
+
+void ZEMSysGetLocalDecimalChar(ZEMUnicodeString& o_decimalChar)
+{
+  o_decimalChar = ZEMUnicodeString(std::u16string(1, ZEMSysGetDecimalChar()));
+}
+
+// A character of code 0 restores '.'; only ASCII characters can be given here
+// (a byte above 0x7F is not a character of its own in UTF-8).
+void ZEMSysSetLocalDecimalChar(char i_char)
+{
+  const unsigned char c = static_cast<unsigned char>(i_char);
+  ZEMSysSetDecimalChar(c != 0 && c < 0x80 ? ZEMUnicodeChar(c) : ZEMUnicodeChar(u'.'));
+}
 
 std::uint32_t GetTickCount() { return s_clock.load(std::memory_order_relaxed)(); }
 

@@ -1,5 +1,7 @@
 #include "ZEMUnicodeString.h"
 
+#include "ZEMSysDecimalChar.h"
+
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -163,6 +165,12 @@ int ZEMUnicodeString::BuildFromNum(double i_value, const char* i_format)
   int n = std::snprintf(buf, sizeof buf, i_format ? i_format : "%g", i_value);
   if (n < 0) return 0;
   _s = ZEMSysUTF8ToUTF16(buf);
+  // The number is written with the user's decimal character, as the
+  // platform's locale-aware formatting does.
+  const ZEMUnicodeChar decimal = ZEMSysGetDecimalChar();
+  if (decimal != u'.')
+    for (char16_t& c : _s)
+      if (c == u'.') c = decimal;
   return 1;
 }
 
@@ -199,7 +207,20 @@ int ZEMUnicodeString::ConvertToNum(int* o_value) const
 int ZEMUnicodeString::ConvertToNum(double* o_value) const
 {
   std::string t;
-  if (!o_value || !NumberText(_s, t)) return 0;
+  if (!o_value) return 0;
+  // The user's decimal character separates the integer and the fractional
+  // part; with another character than '.', a '.' is one that a number cannot
+  // hold, as with the platform's locale-aware reading.
+  const ZEMUnicodeChar decimal = ZEMSysGetDecimalChar();
+  if (decimal == u'.') {
+    if (!NumberText(_s, t)) return 0;
+  } else {
+    if (_s.find(u'.') != std::u16string::npos) return 0;
+    std::u16string units = _s;
+    for (char16_t& c : units)
+      if (c == decimal) c = u'.';
+    if (!NumberText(units, t)) return 0;
+  }
   char* end = nullptr;
   double v = std::strtod(t.c_str(), &end);
   if (*end) return 0;
