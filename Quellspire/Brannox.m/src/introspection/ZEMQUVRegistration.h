@@ -12,7 +12,7 @@ ZEMOMModule* ZEMQUVBrannoxModule();
 // Value boxes of the first group, in table order.
 #define ZEMQUV_BOX_TYPES_FIRST_GROUP(X)                                                                             \
   X(ZEMUnicodeChar) X(ZEMUnicodeString) X(ZEMString) X(ZEMListOfZEMString) X(ZEMListOfZEMUnicodeString)           \
-  X(ZEMListValZEMBaseUnknown_var) X(ZEMBinary) X(ZEMTime) X(ZEMQUVUrl) X(ZEMMathTransformation) X(ZEMListValZEMMathVector)     \
+  X(ZEMListValZEMBaseUnknown_var) X(ZEMQUVProperties) X(ZEMBinary) X(ZEMTime) X(ZEMQUVUrl) X(ZEMMathTransformation) X(ZEMListValZEMMathVector)     \
   X(ZEMListValZEMMathPlane) X(ZEMListPtrZEMMathAxis) X(ZEMListOfDouble) X(ZEMListOfInt) X(ZEMMathPoint2D) X(int) \
   X(ZEMMathPoint2Df) X(bool) X(ZEMMathVector2Df) X(ZEMMathDirection2Df) X(ZEMMathVectorf) X(ZEMMathVector)        \
   X(ZEMMathPointf) X(ZEMMathPoint) X(ZEMMathDirection) X(ZEMMathDirectionf) X(ZEMMathQuaternion) X(ZEMMathLine)   \

@@ -1,0 +1,61 @@
+#include "ZEMQUVArrayOutputStream.h"
+
+#include <climits>
+#include <cstdlib>
+
+#include "ZEMQUVCheck.h"
+
+ZEMQUVArrayOutputStream::ZEMQUVArrayOutputStream(int i_initialSize)
+{
+  if (i_initialSize < 0) Check_TRUE_Failed__("i_initialSize >= 0", __FILE__, __LINE__);
+  _initialSize = i_initialSize > 1 ? i_initialSize : 1;
+}
+
+ZEMQUVArrayOutputStream::~ZEMQUVArrayOutputStream()
+{
+  std::free(_array);
+}
+
+int ZEMQUVArrayOutputStream::Reserve(int i_count)
+{
+  // Sizes and positions are 32-bit signed: a total past 0x7FFFFFFF is refused
+  // instead of wrapping.
+  const long long needed = static_cast<long long>(_size) + i_count;
+  if (needed > INT_MAX) {
+    SetError(InvalidInput);
+    CheckFailure__("The array would exceed 0x7FFFFFFF bytes", __FILE__, __LINE__);
+    return 0;
+  }
+  if (needed <= _allocatedSize) return 1;
+  long long grown = _array ? 2LL * _allocatedSize : _initialSize;
+  if (grown < needed) grown = needed;
+  if (grown > INT_MAX) grown = INT_MAX;
+  unsigned char* array = static_cast<unsigned char*>(std::realloc(_array, static_cast<size_t>(grown)));
+  if (!array) {
+    SetError(InternalError);
+    CheckFailure__("Not enough memory", __FILE__, __LINE__);
+    return 0;
+  }
+  _array = array;
+  _allocatedSize = static_cast<int>(grown);
+  return 1;
+}
+
+int ZEMQUVArrayOutputStream::Write(const unsigned char* i_data, int i_count)
+{
+  if (i_count < 0) {
+    SetError(InvalidInput);
+    CheckFailure__("Negative input size", __FILE__, __LINE__);
+    return 0;
+  }
+  if (i_count == 0) return 1;
+  if (!i_data) {
+    SetError(InvalidInput);
+    CheckFailure__("Input array is NULL!", __FILE__, __LINE__);
+    return 0;
+  }
+  if (i_count > _allocatedSize - _size && !Reserve(i_count)) return 0;
+  std::memcpy(_array + _size, i_data, static_cast<size_t>(i_count));
+  _size += i_count;
+  return 1;
+}

@@ -1,0 +1,393 @@
+#include "ZEMQUVCodedInputStream.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <typeinfo>
+
+#include "ZEMQUVArrayInputStream.h"
+#include "ZEMQUVCheck.h"
+#include "ZEMQUVInputStream.h"
+#include "streams/ZEMQUVUTF8.h"
+
+namespace {
+inline unsigned int LoadLE32(const unsigned char* i_p)
+{
+  return static_cast<unsigned int>(i_p[0]) | (static_cast<unsigned int>(i_p[1]) << 8) |
+         (static_cast<unsigned int>(i_p[2]) << 16) | (static_cast<unsigned int>(i_p[3]) << 24);
+}
+inline ZEMULONG64 LoadLE64(const unsigned char* i_p)
+{
+  return static_cast<ZEMULONG64>(LoadLE32(i_p)) | (static_cast<ZEMULONG64>(LoadLE32(i_p + 4)) << 32);
+}
+// A block read from a count of the stream itself starts this large and
+// doubles as the bytes arrive.
+constexpr int kFirstChunk = 16 * 1024;
+
+const char* const kTooBig32 = "The decoding varint was 5 bytes long bug the MS bytes was too big";
+} // namespace
+
+ZEMQUVCodedInputStream::ZEMQUVCodedInputStream(ZEMQUVInputStream* i_pStream) : _pStream(i_pStream)
+{
+  if (!_pStream) {
+    Check_Pointer_Failed__("_pStream", __FILE__, __LINE__);
+    return;
+  }
+  // Only the array source itself is parsed in place: a class derived from it
+  // may give Read other effects.
+  if (typeid(*_pStream) == typeid(ZEMQUVArrayInputStream)) _pArray = static_cast<ZEMQUVArrayInputStream*>(_pStream);
+}
+
+void ZEMQUVCodedInputStream::SetError(ErrorKind i_kind)
+{
+  switch (i_kind) {
+  case NoError:
+    CheckFailure__("NoError can't be set", __FILE__, __LINE__);
+    return;
+  case IOError:
+  case DecodingError:
+  case InvalidInput:
+  case InternalError:
+    _lastError = i_kind;
+    return;
+  }
+  CheckFailure__("Unknown enum value", __FILE__, __LINE__);
+  _lastError = InternalError;
+}
+
+const char* ZEMQUVCodedInputStream::ErrorKind2String(ErrorKind i_kind)
+{
+  switch (i_kind) {
+  case NoError:
+    return "NoError";
+  case IOError:
+    return "IOError";
+  case DecodingError:
+    return "DecodingError";
+  case InvalidInput:
+    return "InvalidInput";
+  case InternalError:
+    return "InternalError";
+  }
+  CheckFailure__("Invalid input value", __FILE__, __LINE__);
+  return "invalid_input";
+}
+
+inline int ZEMQUVCodedInputStream::NoStream()
+{
+  _lastError = InvalidInput;
+  CheckFailure__("No Stream", __FILE__, __LINE__);
+  return 0;
+}
+
+inline int ZEMQUVCodedInputStream::ReadExactly(unsigned char* o_aBuffer, int i_count)
+{
+  if (_pArray) {
+    ZEMQUVArrayInputStream& a = *_pArray;
+    if (i_count <= a._size - a._nextReadingPosition) {
+      std::memcpy(o_aBuffer, a._data + a._nextReadingPosition, static_cast<size_t>(i_count));
+      a._nextReadingPosition += i_count;
+      return 1;
+    }
+  }
+  int done = 0;
+  while (done < i_count) {
+    const int n = _pArray ? _pArray->ZEMQUVArrayInputStream::Read(o_aBuffer + done, i_count - done)
+                          : _pStream->Read(o_aBuffer + done, i_count - done);
+    if (n == 0) {
+      CheckFailure__("The input stream Read method returned 0, there is a bug", __FILE__, __LINE__);
+      _lastError = IOError;
+      return 0;
+    }
+    if (n < 0 || n > i_count - done) {
+      // -1 for any reason, the end of the data included; a count past the
+      // request cannot be trusted either.
+      _lastError = IOError;
+      return 0;
+    }
+    done += n;
+  }
+  return 1;
+}
+
+inline int ZEMQUVCodedInputStream::DecodeVarUInt(ZEMULONG64& o_value, int i_maxNbBytes)
+{
+  if (i_maxNbBytes <= 0 || i_maxNbBytes >= 11) {
+    _lastError = InvalidInput;
+    CheckFailure__("i_maxNbBytes <= 0 || i_maxNbBytes >= 11", __FILE__, __LINE__);
+    return 0;
+  }
+  if (!_pStream) return NoStream();
+
+  // In place when a well-formed varint ends inside the buffer; everything
+  // else (the end of the buffer, a refused varint, another source) goes byte
+  // by byte through Read, from the same position, with the same effects.
+  if (_pArray) {
+    ZEMQUVArrayInputStream& a = *_pArray;
+    const unsigned char* p = a._data + a._nextReadingPosition;
+    const int available = a._size - a._nextReadingPosition;
+    if (available > 0 && p[0] < 0x80) {
+      // The most common varint: one byte.
+      ++a._nextReadingPosition;
+      o_value = p[0];
+      return 1;
+    }
+    const int limit = available < i_maxNbBytes ? available : i_maxNbBytes;
+    ZEMULONG64 value = 0;
+    for (int i = 0; i < limit; ++i) {
+      const unsigned char b = p[i];
+      value |= static_cast<ZEMULONG64>(b & 0x7F) << (7 * i);
+      if (!(b & 0x80)) {
+        if (i == 9 && b != 0x01) break;
+        a._nextReadingPosition += i + 1;
+        o_value = value;
+        return 1;
+      }
+    }
+  }
+  return DecodeVarUIntFromStream(o_value, i_maxNbBytes);
+}
+
+// Byte by byte through Read, with every refusal of the encoding.
+[[gnu::noinline]] int ZEMQUVCodedInputStream::DecodeVarUIntFromStream(ZEMULONG64& o_value, int i_maxNbBytes)
+{
+  ZEMULONG64 value = 0;
+  for (int i = 0;; ++i) {
+    unsigned char b;
+    if (!ReadExactly(&b, 1)) return 0;
+    if (!(b & 0x80)) {
+      if (i == 9 && b != 0x01) {
+        _lastError = DecodingError;
+        CheckFailure__("the 10th byte of a 64bits varint is not 0x01", __FILE__, __LINE__);
+        return 0;
+      }
+      o_value = value | (static_cast<ZEMULONG64>(b) << (7 * i));
+      return 1;
+    }
+    if (i == i_maxNbBytes - 1) {
+      _lastError = DecodingError;
+      CheckFailure__("we have reached the last byte and its MSB is 1", __FILE__, __LINE__);
+      return 0;
+    }
+    value |= static_cast<ZEMULONG64>(b & 0x7F) << (7 * i);
+  }
+}
+
+inline int ZEMQUVCodedInputStream::DecodeVarUInt32(ZEMULONG64& o_value)
+{
+  ZEMULONG64 value;
+  if (!DecodeVarUInt(value, 5)) return 0;
+  if (value > 0xFFFFFFFFu) {
+    _lastError = DecodingError;
+    CheckFailure__(kTooBig32, __FILE__, __LINE__);
+    return 0;
+  }
+  o_value = value;
+  return 1;
+}
+
+const unsigned char* ZEMQUVCodedInputStream::ReadInPlace(int i_count)
+{
+  if (!_pArray || i_count < 0 || i_count > _pArray->_size - _pArray->_nextReadingPosition) return nullptr;
+  const unsigned char* p = _pArray->_data + _pArray->_nextReadingPosition;
+  _pArray->_nextReadingPosition += i_count;
+  return p;
+}
+
+int ZEMQUVCodedInputStream::ReadByte(unsigned char& o_value)
+{
+  if (!_pStream) return NoStream();
+  unsigned char b;
+  if (!ReadExactly(&b, 1)) return 0;
+  o_value = b;
+  return 1;
+}
+
+int ZEMQUVCodedInputStream::ReadByteArray(unsigned char* i_aValue, int i_aValueSize)
+{
+  if (!_pStream) return NoStream();
+  if (i_aValueSize < 0) {
+    _lastError = InvalidInput;
+    CheckFailure__("i_aValueSize < 0", __FILE__, __LINE__);
+    return 0;
+  }
+  if (i_aValueSize > 0 && !i_aValue) {
+    _lastError = InvalidInput;
+    CheckFailure__("i_aValueSize > 0 && i_aValue == NULL", __FILE__, __LINE__);
+    return 0;
+  }
+  if (i_aValueSize == 0) return 1;
+  return ReadExactly(i_aValue, i_aValueSize);
+}
+
+int ZEMQUVCodedInputStream::ReadByteBlock(int i_count, int i_zeroPadding, unsigned char*& o_pBlock)
+{
+  o_pBlock = nullptr;
+  if (!_pStream) return NoStream();
+  if (i_count < 0 || i_zeroPadding < 0 || i_zeroPadding > 0x7FFFFFFF - i_count) {
+    _lastError = InvalidInput;
+    CheckFailure__("i_aValueSize < 0", __FILE__, __LINE__);
+    return 0;
+  }
+  // The first block holds what a memory source really has left, else a
+  // bounded chunk; it doubles while the data keeps coming.
+  int capacity = i_count;
+  if (!_pArray || _pArray->_size - _pArray->_nextReadingPosition < i_count)
+    capacity = i_count < kFirstChunk ? i_count : kFirstChunk;
+  unsigned char* block = static_cast<unsigned char*>(std::malloc(static_cast<size_t>(capacity) + i_zeroPadding + 1));
+  if (!block) {
+    _lastError = InternalError;
+    CheckFailure__("Not enough memory", __FILE__, __LINE__);
+    return 0;
+  }
+  int done = 0;
+  while (done < i_count) {
+    if (done == capacity) {
+      const int grown = capacity > i_count / 2 ? i_count : 2 * capacity;
+      unsigned char* bigger =
+          static_cast<unsigned char*>(std::realloc(block, static_cast<size_t>(grown) + i_zeroPadding + 1));
+      if (!bigger) {
+        std::free(block);
+        _lastError = InternalError;
+        CheckFailure__("Not enough memory", __FILE__, __LINE__);
+        return 0;
+      }
+      block = bigger;
+      capacity = grown;
+    }
+    const int step = capacity - done;
+    if (!ReadExactly(block + done, step)) {
+      std::free(block);
+      return 0;
+    }
+    done += step;
+  }
+  if (i_zeroPadding > 0) std::memset(block + i_count, 0, static_cast<size_t>(i_zeroPadding));
+  o_pBlock = block;
+  return 1;
+}
+
+inline int ZEMQUVCodedInputStream::ReadFixed32(unsigned int& o_value)
+{
+  if (!_pStream) return NoStream();
+  unsigned char buffer[4];
+  if (!ReadExactly(buffer, 4)) return 0;
+  o_value = LoadLE32(buffer);
+  return 1;
+}
+
+inline int ZEMQUVCodedInputStream::ReadFixed64(ZEMULONG64& o_value)
+{
+  if (!_pStream) return NoStream();
+  unsigned char buffer[8];
+  if (!ReadExactly(buffer, 8)) return 0;
+  o_value = LoadLE64(buffer);
+  return 1;
+}
+
+int ZEMQUVCodedInputStream::ReadUInt32(unsigned int& o_value)
+{
+  return ReadFixed32(o_value);
+}
+
+int ZEMQUVCodedInputStream::ReadInt32(int& o_value)
+{
+  unsigned int bits;
+  if (!ReadFixed32(bits)) return 0;
+  o_value = static_cast<int>(bits);
+  return 1;
+}
+
+int ZEMQUVCodedInputStream::ReadUInt64(ZEMULONG64& o_value)
+{
+  return ReadFixed64(o_value);
+}
+
+int ZEMQUVCodedInputStream::ReadInt64(ZEMLONG64& o_value)
+{
+  ZEMULONG64 bits;
+  if (!ReadFixed64(bits)) return 0;
+  o_value = static_cast<ZEMLONG64>(bits);
+  return 1;
+}
+
+int ZEMQUVCodedInputStream::ReadFloat(float& o_value)
+{
+  unsigned int bits;
+  if (!ReadFixed32(bits)) return 0;
+  std::memcpy(&o_value, &bits, 4);
+  return 1;
+}
+
+int ZEMQUVCodedInputStream::ReadDouble(double& o_value)
+{
+  ZEMULONG64 bits;
+  if (!ReadFixed64(bits)) return 0;
+  std::memcpy(&o_value, &bits, 8);
+  return 1;
+}
+
+int ZEMQUVCodedInputStream::ReadVarUInt64(ZEMULONG64& o_value)
+{
+  return DecodeVarUInt(o_value, 10);
+}
+
+int ZEMQUVCodedInputStream::ReadVarInt64(ZEMLONG64& o_value)
+{
+  ZEMULONG64 v;
+  if (!DecodeVarUInt(v, 10)) return 0;
+  o_value = static_cast<ZEMLONG64>((v >> 1) ^ (ZEMULONG64(0) - (v & 1)));
+  return 1;
+}
+
+int ZEMQUVCodedInputStream::ReadVarUInt32(unsigned int& o_value)
+{
+  ZEMULONG64 v;
+  if (!DecodeVarUInt32(v)) return 0;
+  o_value = static_cast<unsigned int>(v);
+  return 1;
+}
+
+int ZEMQUVCodedInputStream::ReadVarInt32(int& o_value)
+{
+  ZEMULONG64 v;
+  if (!DecodeVarUInt32(v)) return 0;
+  const unsigned int u = static_cast<unsigned int>(v);
+  o_value = static_cast<int>((u >> 1) ^ (0u - (u & 1u)));
+  return 1;
+}
+
+int ZEMQUVCodedInputStream::ReadUnicodeString(ZEMUnicodeString& o_value)
+{
+  ZEMULONG64 count;
+  if (!DecodeVarUInt32(count)) return 0;
+  if (count == 0) {
+    o_value.Reset();
+    return 1;
+  }
+  if (count >= 0x80000000u) {
+    _lastError = InvalidInput;
+    CheckFailure__("i_aValueSize < 0", __FILE__, __LINE__);
+    return 0;
+  }
+  const int n = static_cast<int>(count);
+  // Decoded straight into the caller's string, whose storage is reused; a
+  // malformed text leaves it as it was.
+  bool decoded;
+  if (_pArray && n <= _pArray->_size - _pArray->_nextReadingPosition) {
+    // In place: the bytes are all in the buffer.
+    ZEMQUVArrayInputStream& a = *_pArray;
+    decoded = ZEMQUVUTF8::Decode(a._data + a._nextReadingPosition, static_cast<size_t>(n), o_value.Units());
+    a._nextReadingPosition += n;
+  } else {
+    unsigned char* block = nullptr;
+    if (!ReadByteBlock(n, 0, block)) return 0;
+    decoded = ZEMQUVUTF8::Decode(block, static_cast<size_t>(n), o_value.Units());
+    std::free(block);
+  }
+  if (!decoded) {
+    CheckFailure__("Failed to decode UTF-8 data", __FILE__, __LINE__);
+    _lastError = DecodingError;
+    return 0;
+  }
+  return 1;
+}
