@@ -146,10 +146,9 @@ private:
   // other key still holds it.
   void Store(const ZEMUnicodeString& i_key, ZEMQUVDescriptorBase* i_pDescriptor);
   void StoreNamed(const char* i_name, const char* i_declarativeName, ZEMQUVDescriptorBase* i_pDescriptor);
-  template <class Row, class Getter, class Setter>
+  // One descriptor per property or attached-property row.
+  template <class Descriptor, class Getter, class Setter, class Row>
   void AddProperties(const int& i_count, const Row* i_pRows);
-  template <class Row, class Getter, class Setter>
-  void AddAttachedProperties(const int& i_count, const Row* i_pRows);
 
   ZEMQUVMetaClass::EntriesMap* _pEntries;
   ZEMQUVEventHandlersSupportDescriptor* _pSupport = nullptr;

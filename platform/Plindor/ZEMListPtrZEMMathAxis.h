@@ -4,10 +4,10 @@
 // removes by pointer (two lists are equal when they hold the same axis
 // objects in the same order).
 #include "ZEMMathAxis.h"
-#include "ZEMMathListTemplate.h"
+#include "ZEMCollectionOf.h"
 
-class ZEMListPtrZEMMathAxis : public ZEMMathListTemplate<ZEMMathAxis*>
+class ZEMListPtrZEMMathAxis : public ZEMCollectionOf<ZEMMathAxis*>
 {
 public:
-  using ZEMMathListTemplate::ZEMMathListTemplate;
+  using ZEMCollectionOf::ZEMCollectionOf;
 };

@@ -1,10 +1,10 @@
 #pragma once
 // List of ZEMMathPlane values, positions from 1.
-#include "ZEMMathListTemplate.h"
+#include "ZEMCollectionOf.h"
 #include "ZEMMathPlane.h"
 
-class ZEMListValZEMMathPlane : public ZEMMathListTemplate<ZEMMathPlane>
+class ZEMListValZEMMathPlane : public ZEMCollectionOf<ZEMMathPlane>
 {
 public:
-  using ZEMMathListTemplate::ZEMMathListTemplate;
+  using ZEMCollectionOf::ZEMCollectionOf;
 };

@@ -1,10 +1,10 @@
 #pragma once
 // List of ZEMMathPoint values, positions from 1.
-#include "ZEMMathListTemplate.h"
+#include "ZEMCollectionOf.h"
 #include "ZEMMathPoint.h"
 
-class ZEMListValZEMMathPoint : public ZEMMathListTemplate<ZEMMathPoint>
+class ZEMListValZEMMathPoint : public ZEMCollectionOf<ZEMMathPoint>
 {
 public:
-  using ZEMMathListTemplate::ZEMMathListTemplate;
+  using ZEMCollectionOf::ZEMCollectionOf;
 };

@@ -1,10 +1,10 @@
 #pragma once
 // List of ZEMMathVector values, positions from 1.
-#include "ZEMMathListTemplate.h"
+#include "ZEMCollectionOf.h"
 #include "ZEMMathVector.h"
 
-class ZEMListValZEMMathVector : public ZEMMathListTemplate<ZEMMathVector>
+class ZEMListValZEMMathVector : public ZEMCollectionOf<ZEMMathVector>
 {
 public:
-  using ZEMMathListTemplate::ZEMMathListTemplate;
+  using ZEMCollectionOf::ZEMCollectionOf;
 };

@@ -57,7 +57,7 @@ void ZEMQUVMetaClassBuilder::StoreNamed(const char* i_name, const char* i_declar
   if (HasText(i_declarativeName)) Store(ZEMUnicodeString(i_declarativeName), i_pDescriptor);
 }
 
-template <class Row, class Getter, class Setter>
+template <class Descriptor, class Getter, class Setter, class Row>
 void ZEMQUVMetaClassBuilder::AddProperties(const int& i_count, const Row* i_pRows)
 {
   if (!i_pRows) {
@@ -69,59 +69,38 @@ void ZEMQUVMetaClassBuilder::AddProperties(const int& i_count, const Row* i_pRow
     const Row& row = i_pRows[i];
     Setter* setter = row.setter ? new Setter(row.setter) : nullptr;
     Getter* getter = new Getter(row.getter);
-    auto* d = new ZEMQUVPropertyDescriptor(row.name, row.declarativeName, row.type,
-                                           static_cast<ZEMQUVPropertyAccess>(row.access), owner, row.tweakType,
-                                           ZEMUnicodeString(), ZEMUnicodeString(), row.valueTypeFlag, row.uiPriority,
-                                           getter, setter);
-    StoreNamed(row.name, row.declarativeName, d);
-  }
-}
-
-template <class Row, class Getter, class Setter>
-void ZEMQUVMetaClassBuilder::AddAttachedProperties(const int& i_count, const Row* i_pRows)
-{
-  if (!i_pRows) {
-    Check_Pointer_Failed__("i_pProperties", __FILE__, __LINE__);
-    return;
-  }
-  const ZEMUnicodeString owner = OwnerName();
-  for (int i = 0; i < i_count; ++i) {
-    const Row& row = i_pRows[i];
-    Setter* setter = row.setter ? new Setter(row.setter) : nullptr;
-    Getter* getter = new Getter(row.getter);
-    auto* d = new ZEMQUVAttachedPropertyDescriptor(row.name, row.declarativeName, row.type,
-                                                   static_cast<ZEMQUVPropertyAccess>(row.access), owner,
-                                                   row.tweakType, ZEMUnicodeString(), ZEMUnicodeString(),
-                                                   row.valueTypeFlag, row.uiPriority, getter, setter);
+    auto* d = new Descriptor(row.name, row.declarativeName, row.type, static_cast<ZEMQUVPropertyAccess>(row.access),
+                             owner, row.tweakType, ZEMUnicodeString(), ZEMUnicodeString(), row.valueTypeFlag,
+                             row.uiPriority, getter, setter);
     StoreNamed(row.name, row.declarativeName, d);
   }
 }
 
 void ZEMQUVMetaClassBuilder::SetProperties(const int& i_count, const ZEMQUVMetaClassBuilderPropertyStruct* i_pProperties)
 {
-  AddProperties<ZEMQUVMetaClassBuilderPropertyStruct, ZEMQUVStaticPropertyGetter, ZEMQUVStaticPropertySetter>(
-      i_count, i_pProperties);
+  AddProperties<ZEMQUVPropertyDescriptor, ZEMQUVStaticPropertyGetter, ZEMQUVStaticPropertySetter>(i_count,
+                                                                                                i_pProperties);
 }
 
 void ZEMQUVMetaClassBuilder::SetProperties_ZEMUnicodeString(
     const int& i_count, const ZEMQUVMetaClassBuilderPropertyStruct_ZEMUnicodeString* i_pProperties)
 {
-  AddProperties<ZEMQUVMetaClassBuilderPropertyStruct_ZEMUnicodeString, ZEMQUVStaticPropertyGetter_ZEMUnicodeString,
+  AddProperties<ZEMQUVPropertyDescriptor, ZEMQUVStaticPropertyGetter_ZEMUnicodeString,
                 ZEMQUVStaticPropertySetter_ZEMUnicodeString>(i_count, i_pProperties);
 }
 
 void ZEMQUVMetaClassBuilder::SetProperties_int(const int& i_count,
                                                const ZEMQUVMetaClassBuilderPropertyStruct_int* i_pProperties)
 {
-  AddProperties<ZEMQUVMetaClassBuilderPropertyStruct_int, ZEMQUVStaticPropertyGetter_int,
-                ZEMQUVStaticPropertySetter_int>(i_count, i_pProperties);
+  AddProperties<ZEMQUVPropertyDescriptor, ZEMQUVStaticPropertyGetter_int, ZEMQUVStaticPropertySetter_int>(
+      i_count, i_pProperties);
 }
 
 void ZEMQUVMetaClassBuilder::SetAttachedProperties(const int& i_count,
                                                    const ZEMQUVMetaClassBuilderAttachedPropertyStruct* i_pProperties)
 {
-  AddAttachedProperties<ZEMQUVMetaClassBuilderAttachedPropertyStruct, ZEMQUVStaticAttachedPropertyGetter,
-                        ZEMQUVStaticAttachedPropertySetter>(i_count, i_pProperties);
+  AddProperties<ZEMQUVAttachedPropertyDescriptor, ZEMQUVStaticAttachedPropertyGetter,
+                ZEMQUVStaticAttachedPropertySetter>(i_count, i_pProperties);
 }
 
 void ZEMQUVMetaClassBuilder::SetMethods(const int& i_count, const ZEMQUVMetaClassBuilderMethodStruct* i_pMethods)
