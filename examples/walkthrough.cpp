@@ -13,6 +13,7 @@
 #include "ZEMBoxingOfbool.h"
 #include "ZEMBoxingOfdouble.h"
 #include "ZEMBoxingOfint.h"
+#include "ZEMQUV.h"
 #include "ZEMQUVEventSubscriberEventListener.h"
 #include "ZEMQUVIntrospectionGlue.h"
 #include "ZEMQUVMetaClass.h"
@@ -148,5 +149,18 @@ int main()
       observer.get(), static_cast<ZEMQUVPropertiesChangedMethod>(&Observer::OnChanged));
   intro->SetProperty("Value", ZEMBoxingOfint::Box(11));
   intro->SetProperty("Value", ZEMBoxingOfint::Box(11)); // unchanged: the setter notifies nobody
+
+  Step("A binding carries every change into its target");
+  auto mirror = ZEMBaseUnknown_var::Adopt(CreateIntrospectableObject("Slider", made));
+  ZEMIQUVIntrospectable_var mirrorIntro(mirror.get());
+  ZEMQUV::Connect(intro, "Value", mirrorIntro, "Value", 1); // 1: copy the current value now
+  ZEMBoxingOfint::Unbox(mirrorIntro->GetProperty("Value"), w);
+  std::printf("bound: the mirror's Value is %d\n", w);
+  intro->SetProperty("Value", ZEMBoxingOfint::Box(25));
+  ZEMBoxingOfint::Unbox(mirrorIntro->GetProperty("Value"), w);
+  std::printf("after Value = 25 on the source, the mirror's Value is %d\n", w);
+  std::printf("binding Value to the read-only Caption is reported with its reason (and writes nothing):\n");
+  std::fflush(stdout);
+  ZEMQUV::Connect(intro, "Value", mirrorIntro, "Caption", 0);
   return 0;
 }

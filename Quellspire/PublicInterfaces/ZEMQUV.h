@@ -28,4 +28,47 @@ public:
   // property, a null value or a component of that kind for an object property.
   static unsigned char IsValueCompatible(const ZEMBaseUnknown_var& i_value, const ZEMUnicodeString& i_typeName,
                                          int i_valueTypeFlag);
+
+  // Bindings: the source property's value is copied into the target property
+  // now (when i_applyNow) and at every change of the source. An event of the
+  // source bound to an event handler of the target hooks the handler instead.
+  // Connect reports a failed validation ("Error in binding") and binds all the same.
+  static void Connect(const ZEMIQUVIntrospectable_var& i_spSourceObject, const ZEMUnicodeString& i_sourceName,
+                      const ZEMIQUVIntrospectable_var& i_spTargetObject, const ZEMUnicodeString& i_targetName,
+                      unsigned char i_applyNow);
+  static void UnsafeConnect(const ZEMIQUVIntrospectable_var& i_spSourceObject, const ZEMUnicodeString& i_sourceName,
+                            const ZEMIQUVIntrospectable_var& i_spTargetObject, const ZEMUnicodeString& i_targetName,
+                            unsigned char i_applyNow);
+  static void ConnectAttachedProperty(const ZEMIQUVIntrospectable_var& i_spSourceObject,
+                                      const ZEMUnicodeString& i_sourceName,
+                                      const ZEMIQUVIntrospectable_var& i_spSourceChildObject,
+                                      const ZEMIQUVIntrospectable_var& i_spTargetObject,
+                                      const ZEMUnicodeString& i_targetName, unsigned char i_applyNow);
+  static void ConnectPropertyToAttachedProperty(const ZEMIQUVIntrospectable_var& i_spSourceObject,
+                                                const ZEMUnicodeString& i_sourceName,
+                                                const ZEMIQUVIntrospectable_var& i_spTargetObject,
+                                                const ZEMUnicodeString& i_targetName,
+                                                const ZEMIQUVIntrospectable_var& i_spTargetChildObject,
+                                                unsigned char i_applyNow);
+  static void Disconnect(const ZEMIQUVIntrospectable_var& i_spSourceObject, const ZEMUnicodeString& i_sourceName,
+                         const ZEMIQUVIntrospectable_var& i_spTargetObject, const ZEMUnicodeString& i_targetName);
+  static void DisconnectAttachedProperty(const ZEMIQUVIntrospectable_var& i_spSourceObject,
+                                         const ZEMUnicodeString& i_sourceName,
+                                         const ZEMIQUVIntrospectable_var& i_spSourceChildObject,
+                                         const ZEMIQUVIntrospectable_var& i_spTargetObject,
+                                         const ZEMUnicodeString& i_targetName);
+  static void DisconnectPropertyToAttachedProperty(const ZEMIQUVIntrospectable_var& i_spSourceObject,
+                                                   const ZEMUnicodeString& i_sourceName,
+                                                   const ZEMIQUVIntrospectable_var& i_spTargetObject,
+                                                   const ZEMUnicodeString& i_targetName,
+                                                   const ZEMIQUVIntrospectable_var& i_spTargetChildObject);
+  // Why the source entry of one class cannot be bound to the target entry of
+  // another; empty when it can.
+  static ZEMUnicodeString CheckDataBinding(const ZEMQUVMetaClass& i_sourceMetaClass, const ZEMUnicodeString& i_sourceName,
+                                           const ZEMQUVMetaClass& i_targetMetaClass, const ZEMUnicodeString& i_targetName);
+
+private:
+  static void Bind(const ZEMIQUVIntrospectable_var& i_spSourceObject, const ZEMUnicodeString& i_sourceName,
+                   const ZEMIQUVIntrospectable_var& i_spTargetObject, const ZEMUnicodeString& i_targetName,
+                   unsigned char i_applyNow, bool i_check);
 };

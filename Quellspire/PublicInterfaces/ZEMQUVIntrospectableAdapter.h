@@ -15,8 +15,10 @@ class ZEMQUVEventArgs;
 class ZEMQUVEventFactory;
 class ZEMQUVEventHandler;
 class ZEMQUVEventHandlersSupport;
+class ZEMQUVEventHandlersSupportDescriptor;
 class ZEMQUVMappingTablePointerToPointer;
 class ZEMQUVMetaClass;
+class ZEMQUVProperties;
 
 class ExportedByBrannox ZEMQUVIntrospectableAdapter : public ZEMIQUVIntrospectable
 {
@@ -44,6 +46,9 @@ public:
   int Dispatch(ZEMQUVEventArgs* i_pArgs);
   static ZEMQUVEvent* PropertiesChanged();
   static ZEMQUVEventFactory* GetEventFactory();
+  // 0 when ZEMQUVIntrospectableAdapter_dontUsePropagatingEvents was defined at
+  // load: no handlers by event name, no SendEvent, no event triggers.
+  static int UsePropagatingEvents();
   unsigned char GetPropertiesChangedFlag() const { return _propertiesChangedListened; }
 
   // The change dispatch, called by a native setter after it stored a new
@@ -51,6 +56,10 @@ public:
   // and the property has a getter).
   void DispatchModifyProperty(const ZEMUnicodeString& i_name, unsigned char i_sendEvent = 1);
   void DispatchModifyAttachedProperty(const ZEMUnicodeString& i_name, const ZEMBaseUnknown_var& i_attachedTo);
+
+  // Sends the named event of the class through its handlers support's
+  // dispatch function (the properties are not passed on).
+  void SendEvent(const ZEMUnicodeString& i_eventName, const ZEMQUVProperties& i_properties);
 
   int IsBound(const ZEMUnicodeString& i_name, const ZEMQUVObjectGet& i_source, ZEMQUVBindingTargetData& i_target);
   unsigned int GetNbListener(const ZEMUnicodeString& i_name);
@@ -78,6 +87,22 @@ private:
   const ZEMQUVMetaClass* _GetQUVMetaClass();
   // The current meta-class of an access operation; null reported.
   const ZEMQUVMetaClass* CurrentMetaClass();
+
+  // Handlers by event name: hooks the handler named i_handlerName of the
+  // target onto the event named by the external name i_eventName of this
+  // object, through the class's event-handlers support.
+  void AddHandler(const ZEMUnicodeString& i_eventName, ZEMBaseUnknown* i_pTarget, const ZEMUnicodeString& i_handlerName,
+                  ZEMQUVEventHandler*& o_pHandler);
+  void RemoveHandler(const ZEMUnicodeString& i_eventName, ZEMBaseUnknown* i_pTarget,
+                     const ZEMUnicodeString& i_handlerName, ZEMQUVEventHandler* i_pHandler);
+  // Connects the command-callback of the template target to the command
+  // notification of this object's command.
+  void AddCommandCallback(const ZEMIQUVIntrospectable_var& i_spTemplateTarget, const ZEMUnicodeString& i_notificationName,
+                          const ZEMUnicodeString& i_callbackName);
+  // What the by-name operations share: the meta-class, the support
+  // descriptor and the resolved event; null after the report.
+  ZEMQUVEvent* ResolveForHandlers(const ZEMUnicodeString& i_eventName, ZEMBaseUnknown* i_pTarget, bool i_add,
+                                  const ZEMQUVEventHandlersSupportDescriptor*& o_pSupport);
 
   // Bindings.
   void SetBindingTarget(const ZEMUnicodeString& i_name, const ZEMQUVObjectGet& i_source,

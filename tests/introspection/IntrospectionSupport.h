@@ -80,6 +80,18 @@ struct ZEMQUVIntrospectableAdapterAccess
   {
     i_pAdapter->RemoveBinding(i_name, i_pTarget);
   }
+  static void AddHandler(ZEMQUVIntrospectableAdapter* i_pAdapter, const ZEMUnicodeString& i_eventName,
+                         ZEMBaseUnknown* i_pTarget, const ZEMUnicodeString& i_handlerName,
+                         ZEMQUVEventHandler*& o_pHandler)
+  {
+    i_pAdapter->AddHandler(i_eventName, i_pTarget, i_handlerName, o_pHandler);
+  }
+  static void RemoveHandler(ZEMQUVIntrospectableAdapter* i_pAdapter, const ZEMUnicodeString& i_eventName,
+                            ZEMBaseUnknown* i_pTarget, const ZEMUnicodeString& i_handlerName,
+                            ZEMQUVEventHandler* i_pHandler)
+  {
+    i_pAdapter->RemoveHandler(i_eventName, i_pTarget, i_handlerName, i_pHandler);
+  }
   static void RemoveAttachedBinding(ZEMQUVIntrospectableAdapter* i_pAdapter, const ZEMUnicodeString& i_name,
                                     const ZEMBaseUnknown_var& i_attachedTo, ZEMQUVBindingTargetData* i_pTarget)
   {

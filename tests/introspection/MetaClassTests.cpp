@@ -38,7 +38,8 @@ TEST(MetaClassRegistry, BuildsAClassOfAnotherLibraryOnFirstLookup)
   widget->GetOwnPropertiesList(own);
   std::vector<std::string> names = Names(own);
   std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"Content", "Count", "Mirror", "Ratio", "Size", "Title", "Visible", "Width"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"Clicks", "Content", "Count", "Mirror", "Ratio", "SelectedItems", "Size",
+                                             "Title", "Visible", "Width"}));
   // A read-only row has no setter.
   EXPECT_EQ(widget->GetPropertyDescriptor("Count").GetSetterPropertyObject(), nullptr);
   EXPECT_EQ(widget->GetPropertyAccess("Count"), ZEMQUVReadOnly);
@@ -60,7 +61,7 @@ TEST(MetaClassRegistry, DeclarativeNamesAncestorsAndMisses)
   ZEMQUVDynArray<ZEMQUVPropertyDescriptor> all;
   button->GetPropertiesList(all);
   std::vector<std::string> names = Names(all);
-  ASSERT_EQ(names.size(), 9u);
+  ASSERT_EQ(names.size(), 11u);
   EXPECT_EQ(names.back(), "Label");
   // Misses answer one shared empty descriptor.
   const ZEMQUVPropertyDescriptor& m1 = button->GetPropertyDescriptor("Nothing");

@@ -8,7 +8,14 @@
 #include "ZEMBoxingOfbool.h"
 #include "ZEMBoxingOfdouble.h"
 #include "ZEMBoxingOfint.h"
+#include "ZEMQUVEvent.h"
+#include "ZEMQUVEventArgs.h"
+#include "ZEMQUVEventFactory.h"
+#include "ZEMQUVEventHandler.h"
+#include "ZEMQUVEventHandlersSupport.h"
 #include "ZEMQUVIntrospectionGlue.h"
+#include "ZEMQUVPropertiesChangedEventArgs.h"
+#include "ZEMQUVSingleEventPathBuilder.h"
 
 #define TEST_EXPORT __attribute__((visibility("default")))
 
@@ -72,7 +79,34 @@ public:
       adapter->DispatchModifyAttachedProperty("Dock", i_to);
   }
 
+  // The event "Clicked", its handlers support and the handler entry "OnClicked".
+  static ZEMQUVEvent* ClickedEvent()
+  {
+    static ZEMQUVEvent* s_pEvent = ZEMQUVIntrospectableAdapter::GetEventFactory()->NewEvent(
+        "Clicked", 2, ZEMQUVEventArgs::MetaObject(), TestWidget::MetaObject());
+    return s_pEvent;
+  }
+  static int AddClickHandler(ZEMBaseUnknown* i_pObj, ZEMQUVEvent* i_pEvent, ZEMQUVEventHandler* i_pHandler, int i_flags)
+  {
+    return static_cast<TestWidget*>(i_pObj)->_support.AddHandler(i_pEvent, i_pHandler, i_flags);
+  }
+  static int RemoveClickHandler(ZEMBaseUnknown* i_pObj, ZEMQUVEvent* i_pEvent, ZEMQUVEventHandler* i_pHandler)
+  {
+    return static_cast<TestWidget*>(i_pObj)->_support.RemoveHandler(i_pEvent, i_pHandler);
+  }
+  static int DispatchClick(ZEMBaseUnknown* i_pObj, ZEMQUVEventArgs* i_pArgs)
+  {
+    ZEMQUVSingleEventPathBuilder path(&static_cast<TestWidget*>(i_pObj)->_support);
+    return path.Dispatch(i_pObj, i_pArgs);
+  }
+  static ZEMQUVEventHandler* OnClicked(ZEMBaseUnknown* i_pObj);
+  static ZEMQUVEventHandler* OnChanged(ZEMBaseUnknown* i_pObj);
+  int GetClicks() const { return _clicks; }
+  void OnDone(ZEMCommand*, ZEMNotification*, void*) {}
+  int _clicks = 0;
+
 private:
+  ZEMQUVEventHandlersSupport _support;
   int _width = 10;
   int _widthWrites = 0;
   int _size = 3;
@@ -83,6 +117,23 @@ private:
   std::map<ZEMBaseUnknown*, ZEMBaseUnknown_var> _docks;
 };
 ZEM_IMPLEMENT_CLASS(TestWidget, ZEMMetaClass::Implementation, ZEMBaseUnknown::MetaObject(), "ZEMNull", "Test")
+
+namespace {
+// Counts the events it receives on its widget. A test handler: it holds the
+// widget by plain pointer and is used only while the widget lives.
+class ClickCounter : public ZEMQUVEventHandler
+{
+public:
+  explicit ClickCounter(TestWidget* i_pWidget) : _pWidget(i_pWidget) {}
+  void HandleEvent(ZEMBaseUnknown*, ZEMQUVEventArgs*) override { ++_pWidget->_clicks; }
+
+private:
+  TestWidget* _pWidget;
+};
+} // namespace
+
+ZEMQUVEventHandler* TestWidget::OnClicked(ZEMBaseUnknown* i_pObj) { return new ClickCounter(static_cast<TestWidget*>(i_pObj)); }
+ZEMQUVEventHandler* TestWidget::OnChanged(ZEMBaseUnknown* i_pObj) { return new ClickCounter(static_cast<TestWidget*>(i_pObj)); }
 
 class TestButton : public TestWidget
 {
@@ -130,6 +181,8 @@ ZEMQUVMetaClassBuilder* fctCreateTestWidgetQUVMetaClassBuilder()
       {"Count", "", "int", 1, "", 1, &ZEMQUVIntGetter<W, &W::GetWidthWrites>, nullptr, 1},
       {"Size", nullptr, "int", 0, "", 1, &ZEMQUVIntGetter<W, &W::GetSize>, &ZEMQUVIntSetter<W, &W::SetSize>, 1},
       {"Mirror", nullptr, "int", 0, "", 1, &ZEMQUVIntGetter<W, &W::GetMirror>, &ZEMQUVIntSetter<W, &W::SetMirror>, 1},
+      {"Clicks", nullptr, "int", 1, "", 1, &ZEMQUVIntGetter<W, &W::GetClicks>, nullptr, 1},
+      {"SelectedItems", nullptr, "int", 1, "", 1, &ZEMQUVIntGetter<W, &W::GetSize>, nullptr, 1},
   };
   static const ZEMQUVMetaClassBuilderPropertyStruct_ZEMUnicodeString strings[] = {
       {"Title", nullptr, "ZEMUnicodeString", 0, "", 1, &ZEMQUVStringGetter<W, &W::GetTitle>,
@@ -150,12 +203,25 @@ ZEMQUVMetaClassBuilder* fctCreateTestWidgetQUVMetaClassBuilder()
   static const ZEMQUVMetaClassBuilderMethodStruct methods[] = {
       {"Reset", nullptr, "int", 1, &ZEMQUVMethodCall<W, &W::Reset>},
   };
-  builder->SetProperties_int(4, ints);
+  static const ZEMQUVMetaClassBuilderEventStruct events[] = {{"Clicked", &W::ClickedEvent}};
+  static const ZEMQUVMetaClassBuilderEventHandlerStruct handlers[] = {
+      {"OnClicked", ZEMQUVEventArgs::MetaObject(), &W::OnClicked},
+      {"OnChanged", ZEMQUVPropertiesChangedEventArgs::MetaObject(), &W::OnChanged}};
+  static const ZEMQUVMetaClassBuilderCommandNotificationStruct notifications[] = {{"Done", "ZEMNotification"}};
+  static const ZEMQUVMetaClassBuilderCommandCallbackStruct callbacks[] = {
+      {"OnDone", static_cast<ZEMQUVCommandCallbackFunc>(&W::OnDone)}};
+  static ZEMQUVEventHandlersSupportDescriptor support("AddClickHandler", &W::AddClickHandler, "RemoveClickHandler",
+                                                      &W::RemoveClickHandler, "DispatchClick", &W::DispatchClick);
+  builder->SetProperties_int(6, ints);
+  builder->SetEvents(1, events);
+  builder->SetEventHandlers(2, handlers);
+  builder->SetCommandNotifications(1, notifications);
+  builder->SetCommandCallbacks(1, callbacks);
   builder->SetProperties_ZEMUnicodeString(1, strings);
   builder->SetProperties(3, boxed);
   builder->SetAttachedProperties(1, attached);
   builder->SetMethods(1, methods);
-  builder->CreateMetaClass(&ZEMQUVInstantiate<TestWidget>, nullptr);
+  builder->CreateMetaClass(&ZEMQUVInstantiate<TestWidget>, nullptr, &support);
   return builder;
 }
 

@@ -6,6 +6,10 @@
 #include <string>
 
 #include "ZEMBoxingOfZEMUnicodeString.h"
+#include "ZEMCommand.h"
+#include "ZEMIQUVCommandCallbackConnector.h"
+#include "ZEMQUVEventArgs.h"
+#include "ZEMQUVEventExternalName.h"
 #include "ZEMQUVCheck.h"
 #include "ZEMQUVEventFactory.h"
 #include "ZEMQUVEventHandler.h"
@@ -214,6 +218,8 @@ ZEMIQUVIntrospectableEx_var ZEMQUVIntrospectableAdapter::GetIntrospectableEx() {
 
 // ---------------------------------------------------------------------------
 // Event source
+
+int ZEMQUVIntrospectableAdapter::UsePropagatingEvents() { return s_usePropagatingEvents; }
 
 ZEMQUVEventFactory* ZEMQUVIntrospectableAdapter::GetEventFactory()
 {
@@ -591,5 +597,161 @@ void ZEMQUVIntrospectableAdapter::_Cleanup()
   if (_pTriggerCollection) {
     _pTriggerCollection->Release();
     _pTriggerCollection = nullptr;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Handlers by event name, command callbacks and named events
+
+ZEMQUVEvent* ZEMQUVIntrospectableAdapter::ResolveForHandlers(const ZEMUnicodeString& i_eventName,
+                                                             ZEMBaseUnknown* i_pTarget, bool i_add,
+                                                             const ZEMQUVEventHandlersSupportDescriptor*& o_pSupport)
+{
+  o_pSupport = nullptr;
+  if (!s_usePropagatingEvents) {
+    Check_TRUE_Failed__("usePropagatingEvents", __FILE__, __LINE__);
+    return nullptr;
+  }
+  const ZEMQUVMetaClass* meta = CurrentMetaClass();
+  if (!meta) return nullptr;
+  if (!i_pTarget) {
+    Check_Pointer_Failed__("i_pTarget", __FILE__, __LINE__);
+    return nullptr;
+  }
+  const ZEMQUVEventHandlersSupportDescriptor* support = meta->GetEventHandlersSupportDescriptor();
+  if (!support) {
+    const std::string message = "No event handlers support available on class " + ClassNameOf(meta);
+    Check_Pointer_Failed__("pSupportDescriptor", __FILE__, __LINE__, message.c_str());
+    return nullptr;
+  }
+  if (i_add ? !support->GetAddHandlerFunc() : !support->GetRemoveHandlerFunc()) {
+    Check_TRUE_Failed__(i_add ? "pAddHanderFunc != NULL" : "pRemoveHanderFunc != NULL", __FILE__, __LINE__);
+    return nullptr;
+  }
+  ZEMUnicodeString parsingError;
+  ZEMQUVEventExternalName name(i_eventName, &parsingError, 0);
+  if (parsingError.GetLengthInChar() != 0) {
+    const std::string message = parsingError.ConvertToUTF8();
+    Check_TRUE_Failed__("parsingError.GetLengthInChar() == 0", __FILE__, __LINE__, message.c_str());
+    return nullptr;
+  }
+  ZEMUnicodeString resolutionError;
+  ZEMQUVEvent* event = name.ResolveEvent(meta, &resolutionError, 0);
+  if (!event) {
+    const std::string message = resolutionError.ConvertToUTF8();
+    Check_Pointer_Failed__("pEvent", __FILE__, __LINE__, message.c_str());
+    return nullptr;
+  }
+  o_pSupport = support;
+  return event;
+}
+
+void ZEMQUVIntrospectableAdapter::AddHandler(const ZEMUnicodeString& i_eventName, ZEMBaseUnknown* i_pTarget,
+                                             const ZEMUnicodeString& i_handlerName, ZEMQUVEventHandler*& o_pHandler)
+{
+  const ZEMQUVEventHandlersSupportDescriptor* support = nullptr;
+  ZEMQUVEvent* event = ResolveForHandlers(i_eventName, i_pTarget, true, support);
+  if (!event) return;
+  ZEMIQUVIntrospectable_var target(i_pTarget);
+  if (target.IsNull()) {
+    Check_Handler_Failed__("spTarget", __FILE__, __LINE__);
+    return;
+  }
+  o_pHandler = target->GetEventHandler(i_handlerName); // the caller receives its reference
+  if (!o_pHandler) {
+    Check_Pointer_Failed__("opHandler", __FILE__, __LINE__);
+    return;
+  }
+  if (!support->GetAddHandlerFunc()(GetImpl(), event, o_pHandler, 0))
+    Check_TRUE_Failed__("pAddHanderFunc(GetImpl(), pEvent, opHandler, 0)", __FILE__, __LINE__);
+}
+
+void ZEMQUVIntrospectableAdapter::RemoveHandler(const ZEMUnicodeString& i_eventName, ZEMBaseUnknown* i_pTarget,
+                                                const ZEMUnicodeString& i_handlerName, ZEMQUVEventHandler* i_pHandler)
+{
+  const ZEMQUVEventHandlersSupportDescriptor* support = nullptr;
+  ZEMQUVEvent* event = ResolveForHandlers(i_eventName, i_pTarget, false, support);
+  if (!event) return;
+  ZEMQUVEventHandler* handler = i_pHandler;
+  ZEMQUVEventHandler* obtained = nullptr;
+  if (!handler) {
+    ZEMIQUVIntrospectable_var target(i_pTarget);
+    if (target.IsNull()) {
+      Check_Handler_Failed__("spTarget", __FILE__, __LINE__);
+      return;
+    }
+    handler = obtained = target->GetEventHandler(i_handlerName);
+    if (!handler) {
+      Check_Pointer_Failed__("pEventHandler", __FILE__, __LINE__);
+      return;
+    }
+  }
+  support->GetRemoveHandlerFunc()(GetImpl(), event, handler);
+  if (obtained) obtained->Release();
+}
+
+void ZEMQUVIntrospectableAdapter::AddCommandCallback(const ZEMIQUVIntrospectable_var& i_spTemplateTarget,
+                                                     const ZEMUnicodeString& i_notificationName,
+                                                     const ZEMUnicodeString& i_callbackName)
+{
+  const ZEMQUVMetaClass* meta = CurrentMetaClass();
+  if (!meta) return;
+  if (i_spTemplateTarget.IsNull()) {
+    Check_Handler_Failed__("i_spTemplateTarget", __FILE__, __LINE__);
+    return;
+  }
+  auto* command = static_cast<ZEMCommand*>(ZEMSysDynamicCast(nullptr, GetImpl(), "ZEMCommand"));
+  ZEMInterfaceVar<ZEMIQUVCommandCallbackConnector> connector(i_spTemplateTarget.get());
+  const ZEMQUVMetaClass* targetMeta = i_spTemplateTarget->GetQUVMetaClass();
+  if (connector.IsNull()) {
+    const std::string target = ClassNameOf(targetMeta);
+    const std::string message = "It seems the template target class '" + target +
+                                "' does not implement ZEMIQUVCommandCallbackConnector correctly. Check that "
+                                "ZEMIQUVCommandCallbackConnector is well implemented or that your target '" +
+                                target + "' derives from a class that provides an implementation of it.";
+    Check_Pointer_Failed__("pConnector", __FILE__, __LINE__, message.c_str());
+    return;
+  }
+  const std::string notificationClass =
+      meta->GetCommandNotificationDescriptor(i_notificationName).GetCommandNotificationClassName().ConvertToUTF8();
+  ZEMQUVCommandCallbackFunc callback =
+      targetMeta ? targetMeta->GetCommandCallbackDescriptor(i_callbackName).GetCommandCallbackFunc() : nullptr;
+  connector->ConnectCommandCallback(command, notificationClass.c_str(), callback);
+}
+
+void ZEMQUVIntrospectableAdapter::SendEvent(const ZEMUnicodeString& i_eventName, const ZEMQUVProperties&)
+{
+  if (!s_usePropagatingEvents) return;
+  for (;;) {
+    const ZEMQUVMetaClass* meta = CurrentMetaClass();
+    if (!meta) return;
+    const std::string className = ClassNameOf(meta);
+    const ZEMQUVEventHandlersSupportDescriptor* support = meta->GetEventHandlersSupportDescriptor();
+    if (!support) {
+      const std::string message = "No event handlers support available on class " + className;
+      Check_Pointer_Failed__("pSupportDescriptor", __FILE__, __LINE__, message.c_str());
+      return;
+    }
+    if (!support->GetDispatchFunc()) {
+      const std::string message =
+          "The class " + className + " does not expose a Dispatch method on its event handlers support.";
+      Check_TRUE_Failed__("pDispatchFunc != NULL", __FILE__, __LINE__, message.c_str());
+      return;
+    }
+    if (ZEMQUVPFGetEvent eventFunc = meta->GetEventDescriptor(i_eventName).GetEventFunc()) {
+      ZEMQUVEvent* event = eventFunc();
+      if (!event) {
+        Check_Pointer_Failed__("pEvent", __FILE__, __LINE__);
+        return;
+      }
+      auto args = ZEMInterfaceVar<ZEMQUVEventArgs>::Adopt(new ZEMQUVEventArgs(event));
+      if (!support->GetDispatchFunc()(GetImpl(), args.get()))
+        Check_TRUE_Failed__("pDispatchFunc(GetImpl(), pArgs)", __FILE__, __LINE__);
+      return;
+    }
+    if (UpdateQUVMetaClass()) continue; // once more with the meta-class resolved now
+    const std::string title = "Event " + i_eventName.ConvertToUTF8() + " not found on class " + className;
+    CheckFailure__(title.c_str(), __FILE__, __LINE__);
+    return;
   }
 }
