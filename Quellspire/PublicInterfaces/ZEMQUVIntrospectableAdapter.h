@@ -19,6 +19,8 @@ class ZEMQUVEventHandlersSupportDescriptor;
 class ZEMQUVMappingTablePointerToPointer;
 class ZEMQUVMetaClass;
 class ZEMQUVProperties;
+class ZEMQUVTriggerBase;
+class ZEMQUVTriggerCollection;
 
 class ExportedByBrannox ZEMQUVIntrospectableAdapter : public ZEMIQUVIntrospectable
 {
@@ -56,6 +58,12 @@ public:
   // and the property has a getter).
   void DispatchModifyProperty(const ZEMUnicodeString& i_name, unsigned char i_sendEvent = 1);
   void DispatchModifyAttachedProperty(const ZEMUnicodeString& i_name, const ZEMBaseUnknown_var& i_attachedTo);
+
+  // Triggers of the object: a property trigger reacts to every change of its
+  // property; an event trigger is installed on the object (when propagating
+  // events are on) and can never be removed.
+  void AddTrigger(ZEMQUVTriggerBase* i_pTrigger);
+  void RemoveTrigger(ZEMQUVTriggerBase* i_pTrigger);
 
   // Sends the named event of the class through its handlers support's
   // dispatch function (the properties are not passed on).
@@ -104,6 +112,11 @@ private:
   ZEMQUVEvent* ResolveForHandlers(const ZEMUnicodeString& i_eventName, ZEMBaseUnknown* i_pTarget, bool i_add,
                                   const ZEMQUVEventHandlersSupportDescriptor*& o_pSupport);
 
+  // The trigger collection with one more reference, or null.
+  ZEMQUVTriggerCollection* GetTriggerCollection();
+  // The trigger step of the change dispatch.
+  void ReactTriggers(const ZEMUnicodeString& i_name, const ZEMBaseUnknown_var* i_pAttachedTo);
+
   // Bindings.
   void SetBindingTarget(const ZEMUnicodeString& i_name, const ZEMQUVObjectGet& i_source,
                         ZEMQUVBindingTargetData& i_target, unsigned char i_applyNow);
@@ -124,7 +137,7 @@ private:
 
   ZEMQUVEventHandlersSupport* _pSupport = nullptr;
   ZEMHashDico* _pBindings = nullptr;
-  ZEMBaseUnknown* _pTriggerCollection = nullptr;
+  ZEMQUVTriggerCollection* _pTriggerCollection = nullptr;
   const ZEMQUVMetaClass* _pQUVMetaClass = nullptr;
   ZEMIQUVIntrospectableEx_var _spIntrospectableEx;
   unsigned char _fixed = 0;

@@ -8,7 +8,9 @@
 #include "ZEMQUV.h"
 #include "ZEMQUVEventHandler.h"
 #include "ZEMQUVProperties.h"
+#include "ZEMQUVEventTrigger.h"
 #include "ZEMQUVTestSupport.h"
+#include "ZEMQUVTriggerCollection.h"
 
 TEST(NoPropagatingEvents, HandlersByNameAndSendEventAreOff)
 {
@@ -29,4 +31,11 @@ TEST(NoPropagatingEvents, HandlersByNameAndSendEventAreOff)
   const ZEMQUVMetaClass& m = *ZEMQUVMetaClass::ForName("TestWidget");
   EXPECT_EQ(ZEMQUV::CheckDataBinding(m, "Nope", m, "OnClicked").ConvertToUTF8(), "Unknown event 'Nope' on 'TestWidget'.");
   EXPECT_EQ(ZEMQUV::CheckDataBinding(m, "Nope", m, "Width").ConvertToUTF8(), "Unknown entry 'Nope' on 'TestWidget'.");
+  // An event trigger is stored but not installed: its name can still change.
+  auto trigger = ZEMInterfaceVar<ZEMQUVEventTrigger>::Adopt(new ZEMQUVEventTrigger());
+  trigger->SetRoutedEvent("Clicked");
+  AdapterOf(a)->AddTrigger(trigger.get());
+  trigger->SetRoutedEvent("Other");
+  EXPECT_EQ(trigger->GetRoutedEvent(), ZEMUnicodeString("Other"));
+  EXPECT_EQ(reports.Count(), 0u);
 }

@@ -19,6 +19,9 @@
 #include "ZEMQUVMetaClass.h"
 #include "ZEMQUVPropertiesChangedEventArgs.h"
 #include "ZEMQUVSingleEventPathBuilder.h"
+#include "ZEMQUVEventTrigger.h"
+#include "ZEMQUVTrigger.h"
+#include "ZEMQUVTriggerCollection.h"
 #include "ZEMQUVWRefMethEventHandler.h"
 #include "ZEMSysEnvironment.h"
 
@@ -535,7 +538,10 @@ void ZEMQUVIntrospectableAdapter::DispatchModifyProperty(const ZEMUnicodeString&
     }
   }
 
-  // 2. "PropertiesChanged", when listened to and asked for.
+  // 2. Triggers watching the property.
+  ReactTriggers(i_name, nullptr);
+
+  // 3. "PropertiesChanged", when listened to and asked for.
   if (!_propertiesChangedListened || !i_sendEvent) return;
   const ZEMQUVMetaClass* meta = CurrentMetaClass();
   if (!meta) return;
@@ -570,6 +576,7 @@ void ZEMQUVIntrospectableAdapter::DispatchModifyAttachedProperty(const ZEMUnicod
       record->GetTargetsList().RemoveAt(i);
     }
   }
+  ReactTriggers(i_name, &i_attachedTo);
 }
 
 void ZEMQUVIntrospectableAdapter::_Cleanup()
@@ -753,5 +760,54 @@ void ZEMQUVIntrospectableAdapter::SendEvent(const ZEMUnicodeString& i_eventName,
     const std::string title = "Event " + i_eventName.ConvertToUTF8() + " not found on class " + className;
     CheckFailure__(title.c_str(), __FILE__, __LINE__);
     return;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Triggers
+
+ZEMQUVTriggerCollection* ZEMQUVIntrospectableAdapter::GetTriggerCollection()
+{
+  if (_pTriggerCollection) _pTriggerCollection->AddRef();
+  return _pTriggerCollection;
+}
+
+void ZEMQUVIntrospectableAdapter::AddTrigger(ZEMQUVTriggerBase* i_pTrigger)
+{
+  if (!_pTriggerCollection) _pTriggerCollection = new ZEMQUVTriggerCollection(); // keeps the creation reference
+  ZEMIQUVCollection_var collection(static_cast<ZEMBaseUnknown*>(_pTriggerCollection));
+  if (!collection.IsNull()) collection->Append(ZEMBaseUnknown_var(static_cast<ZEMBaseUnknown*>(i_pTrigger)));
+  if (!s_usePropagatingEvents || !i_pTrigger) return;
+  if (ZEMSysDynamicCast(nullptr, i_pTrigger, "ZEMQUVEventTrigger"))
+    static_cast<ZEMQUVEventTrigger*>(static_cast<ZEMBaseUnknown*>(i_pTrigger))->Install(this);
+}
+
+void ZEMQUVIntrospectableAdapter::RemoveTrigger(ZEMQUVTriggerBase* i_pTrigger)
+{
+  if (i_pTrigger && ZEMSysDynamicCast(nullptr, i_pTrigger, "ZEMQUVEventTrigger")) {
+    Check_TRUE_Failed__("NULL == pEventTrigger", __FILE__, __LINE__,
+                        "As of today, Event Trigger can't be removed from an introspectable.");
+    return;
+  }
+  if (!_pTriggerCollection) {
+    Check_Pointer_Failed__("_pTriggerCollection", __FILE__, __LINE__);
+    return;
+  }
+  ZEMIQUVCollection_var collection(static_cast<ZEMBaseUnknown*>(_pTriggerCollection));
+  if (!collection.IsNull()) collection->Remove(ZEMBaseUnknown_var(static_cast<ZEMBaseUnknown*>(i_pTrigger)));
+}
+
+void ZEMQUVIntrospectableAdapter::ReactTriggers(const ZEMUnicodeString& i_name, const ZEMBaseUnknown_var* i_pAttachedTo)
+{
+  if (!_pTriggerCollection) return;
+  // The collection stays alive while its triggers run their actions.
+  ZEMInterfaceVar<ZEMQUVTriggerCollection> collection(_pTriggerCollection);
+  for (int i = 0; i < collection->GetCount(); ++i) {
+    ZEMBaseUnknown_var item = collection->GetAt(i);
+    ZEMBaseUnknown* impl = item.IsNull() ? nullptr : item->GetImpl();
+    auto* trigger = static_cast<ZEMQUVTrigger*>(ZEMSysDynamicCast(nullptr, impl, "ZEMQUVTrigger"));
+    if (!trigger || !(trigger->GetProperty() == i_name)) continue;
+    ZEMBaseUnknown_var value = i_pAttachedTo ? GetAttachedProperty(*i_pAttachedTo, i_name) : GetProperty(i_name);
+    trigger->ReactOnPropertyChange(ZEMIQUVValues_var(value.get()));
   }
 }

@@ -32,3 +32,10 @@ ZEMQUV_BOX_TYPES_SECOND_GROUP(ZEMQUV_DECLARE_BOX_REGISTRATION)
 
 #define ZEMQUV_DECLARE_REGISTRATION(Name) ZEMQUV_REGISTRATION(Name);
 ZEMQUV_INTERFACES(ZEMQUV_DECLARE_REGISTRATION)
+
+// The classes' adapters and builders after the interfaces, interleaved by class.
+#define ZEMQUV_CLASS_REGISTRATIONS(X)                                                                            \
+  X(ZEMQUVSetterQUVIntro) X(ZEMQUVSetterBuilder) X(ZEMQUVTriggerBaseCollection) X(ZEMQUVTriggerBaseQUVIntro)     \
+  X(ZEMQUVTriggerBaseBuilder) X(ZEMQUVTriggerBuilder) X(ZEMQUVEventTriggerBuilder)                              \
+  X(ZEMQUVTriggerCollectionCollection) X(ZEMQUVTriggerCollectionQUVIntro) X(ZEMQUVTriggerCollectionBuilder)
+ZEMQUV_CLASS_REGISTRATIONS(ZEMQUV_DECLARE_REGISTRATION)
