@@ -1,0 +1,137 @@
+#include "codecs/ZEMQUVCodecSupport.h"
+
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+
+#include "ZEMQUVAttributeString.h"
+#include "ZEMQUVStringUtilities.h"
+#include "ZEMSysDecimalChar.h"
+
+namespace ZEMQUVCodecs {
+
+ZEMQUVFactoryResult Failure(ZEMQUVFactoryResult::ErrorCode i_code)
+{
+  return ZEMQUVFactoryResult(0, i_code);
+}
+
+const ZEMUnicodeString& Blank()
+{
+  static const ZEMUnicodeString s_blank(" ");
+  return s_blank;
+}
+
+void SplitMembers(const ZEMUnicodeString& i_text, ZEMListValZEMUnicodeString& o_names,
+                  ZEMListValZEMUnicodeString& o_values)
+{
+  ParseAttributeString(i_text, o_names, o_values, Blank());
+}
+
+bool ReadNumber(const ZEMUnicodeString& i_text, double& o_value)
+{
+  double value = 0.0;
+  int converted = 0;
+  // With "." as the local decimal character the change is a no-op: the text
+  // is converted without a copy.
+  if (ZEMSysGetDecimalChar() == u'.') {
+    converted = i_text.ConvertToNum(&value);
+  } else {
+    ZEMUnicodeString local(i_text);
+    ZEMQUVChangeDecimalPointToLocal(local);
+    converted = local.ConvertToNum(&value);
+  }
+  // The conversion also takes "nan", "inf" and numbers that overflow to an
+  // infinity: none of them is a value of attribute text.
+  if (!converted || !std::isfinite(value)) return false;
+  o_value = value;
+  return true;
+}
+
+bool NarrowToFloat(double i_value, float& o_value)
+{
+  if (!std::isfinite(i_value) || std::fabs(i_value) > static_cast<double>(FLT_MAX)) return false;
+  o_value = static_cast<float>(i_value);
+  return true;
+}
+
+void AppendNumber(double i_value, std::u16string& io_text)
+{
+  // Formatting as printf's "%g" does in the "C" locale: six significant
+  // digits and "." as decimal point, whatever the user's locale, so that the
+  // text reads back everywhere.
+  char buffer[64];
+  const std::to_chars_result written =
+      std::to_chars(buffer, buffer + sizeof buffer, i_value, std::chars_format::general, 6);
+  io_text.append(buffer, written.ptr);
+}
+
+void AppendInt(int i_value, std::u16string& io_text)
+{
+  char buffer[16];
+  const std::to_chars_result written = std::to_chars(buffer, buffer + sizeof buffer, i_value);
+  io_text.append(buffer, written.ptr);
+}
+
+bool JsonToDouble(const json& i_value, double& o_value, bool i_acceptBoolean)
+{
+  double value = 0.0;
+  switch (i_value.type()) {
+  case json::value_t::number_integer:
+    value = static_cast<double>(i_value.get_ref<const json::number_integer_t&>());
+    break;
+  case json::value_t::number_unsigned:
+    value = static_cast<double>(i_value.get_ref<const json::number_unsigned_t&>());
+    break;
+  case json::value_t::number_float:
+    value = i_value.get_ref<const json::number_float_t&>();
+    if (!std::isfinite(value)) return false;
+    break;
+  case json::value_t::boolean:
+    if (!i_acceptBoolean) return false;
+    value = i_value.get_ref<const json::boolean_t&>() ? 1.0 : 0.0;
+    break;
+  default:
+    return false;
+  }
+  o_value = value;
+  return true;
+}
+
+bool JsonToFloat(const json& i_value, float& o_value)
+{
+  double value = 0.0;
+  return JsonToDouble(i_value, value, true) && NarrowToFloat(value, o_value);
+}
+
+bool JsonToInt(const json& i_value, int& o_value)
+{
+  switch (i_value.type()) {
+  case json::value_t::boolean:
+    o_value = i_value.get_ref<const json::boolean_t&>() ? 1 : 0;
+    return true;
+  case json::value_t::number_integer: {
+    const std::int64_t value = i_value.get_ref<const json::number_integer_t&>();
+    if (value < INT32_MIN || value > INT32_MAX) return false;
+    o_value = static_cast<int>(value);
+    return true;
+  }
+  case json::value_t::number_unsigned: {
+    const std::uint64_t value = i_value.get_ref<const json::number_unsigned_t&>();
+    if (value > static_cast<std::uint64_t>(INT32_MAX)) return false;
+    o_value = static_cast<int>(value);
+    return true;
+  }
+  case json::value_t::number_float: {
+    // Truncated toward zero; only numbers whose integral part is an int.
+    const double value = i_value.get_ref<const json::number_float_t&>();
+    if (!(value > -2147483649.0 && value < 2147483648.0)) return false;
+    o_value = static_cast<int>(value);
+    return true;
+  }
+  default:
+    return false;
+  }
+}
+
+} // namespace ZEMQUVCodecs

@@ -1,0 +1,58 @@
+#pragma once
+// What the value codecs share: error results, numbers in attribute text and
+// in JSON, and the member lists of attribute text.
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "ZEMCollections.h"
+#include "ZEMQUVFactoryResult.h"
+#include "ZEMUnicodeString.h"
+
+namespace ZEMQUVCodecs {
+
+using json = nlohmann::json;
+
+// An error result at character offset 0 with the fixed message of its code.
+ZEMQUVFactoryResult Failure(ZEMQUVFactoryResult::ErrorCode i_code);
+
+// The separator of the members of compound values: one blank.
+const ZEMUnicodeString& Blank();
+
+// The names (and values) of the members of i_text, split at blanks by
+// ParseAttributeString; its answer is not needed by the codecs.
+void SplitMembers(const ZEMUnicodeString& i_text, ZEMListValZEMUnicodeString& o_names,
+                  ZEMListValZEMUnicodeString& o_values);
+
+// Reads a number of attribute text: "." is taken as the user's local decimal
+// character, then the text is converted whole. Refuses (false, o_value
+// untouched) a text that holds no number and one whose number is not finite
+// (NaN, infinities, numbers beyond the double range).
+bool ReadNumber(const ZEMUnicodeString& i_text, double& o_value);
+// A double that a float holds without overflow (false otherwise).
+bool NarrowToFloat(double i_value, float& o_value);
+
+// Appends i_value written with "%g" and "." as decimal point.
+void AppendNumber(double i_value, std::u16string& io_text);
+// Appends i_value written with "%d".
+void AppendInt(int i_value, std::u16string& io_text);
+
+// Numbers of JSON values. A double from a JSON integer, unsigned integer or
+// floating number (and a boolean, 0 or 1, when i_acceptBoolean); false for
+// other kinds and for values that are not finite.
+bool JsonToDouble(const json& i_value, double& o_value, bool i_acceptBoolean);
+// A float likewise, also refusing numbers beyond the float range.
+bool JsonToFloat(const json& i_value, float& o_value);
+// An int from a JSON boolean, integer, unsigned integer or floating number
+// (truncated toward zero); false for other kinds and for numbers outside the
+// int range.
+bool JsonToInt(const json& i_value, int& o_value);
+
+// The UTF-8 bytes of a JSON string as a platform string, whole (a zero
+// character is kept).
+inline ZEMUnicodeString StringFromUTF8(const std::string& i_bytes)
+{
+  return ZEMUnicodeString::BuildFromUTF8(i_bytes);
+}
+
+} // namespace ZEMQUVCodecs
