@@ -11,7 +11,7 @@ public:
   ZEMBaseUnknown_WR(ZEMBaseUnknown* i_p) { Set(i_p); }
   template <class I>
   ZEMBaseUnknown_WR(const ZEMInterfaceVar<I>& i_v) { Set(i_v.get()); }
-  ZEMBaseUnknown_WR(const ZEMBaseUnknown_WR& i_o) : _pRef(i_o._pRef)
+  ZEMBaseUnknown_WR(const ZEMBaseUnknown_WR& i_o) : _pRef(i_o._pRef), _pObject(i_o._pObject)
   {
     if (_pRef) _pRef->AddRef();
   }
@@ -20,6 +20,7 @@ public:
     if (i_o._pRef) i_o._pRef->AddRef();
     if (_pRef) _pRef->Release();
     _pRef = i_o._pRef;
+    _pObject = i_o._pObject;
     return *this;
   }
   ZEMBaseUnknown_WR& operator=(ZEMBaseUnknown* i_p)

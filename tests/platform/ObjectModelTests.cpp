@@ -223,6 +223,12 @@ TEST(ObjectModel, OneWeakReferencePerComponent)
   ZEMBaseUnknown_WR weakAdapter(a.get());
   EXPECT_EQ(weakImpl.Get(), impl.get());
   EXPECT_EQ(weakAdapter.Get(), static_cast<ZEMBaseUnknown*>(a.get()));
+  // Copies answer the same object.
+  ZEMBaseUnknown_WR copied(weakAdapter);
+  ZEMBaseUnknown_WR assigned;
+  assigned = weakImpl;
+  EXPECT_EQ(copied.Get(), static_cast<ZEMBaseUnknown*>(a.get()));
+  EXPECT_EQ(assigned.Get(), impl.get());
   s_weakNullInDestructor = false;
   a = nullptr;
   impl = nullptr;
@@ -231,6 +237,8 @@ TEST(ObjectModel, OneWeakReferencePerComponent)
   EXPECT_TRUE(ZEMBaseUnknown_var(weakImpl).IsNull());
   EXPECT_TRUE(weakAdapter.IsNull());
   EXPECT_TRUE(weakAdapter.IsSet());
+  EXPECT_TRUE(copied.IsNull());
+  EXPECT_TRUE(assigned.IsNull());
   w->Release();
 }
 
