@@ -67,6 +67,19 @@ public:
   static ZEMUnicodeString CheckDataBinding(const ZEMQUVMetaClass& i_sourceMetaClass, const ZEMUnicodeString& i_sourceName,
                                            const ZEMQUVMetaClass& i_targetMetaClass, const ZEMUnicodeString& i_targetName);
 
+  // Localised texts: fills the string properties of every object of the
+  // tree under i_spObject that carries a resource identifier with the texts
+  // of the message catalogs its ancestors name (the int is not used).
+  static void LoadResources(const ZEMIQUVIntrospectable_var& i_spObject);
+  static void LoadResources(const ZEMIQUVIntrospectable_var& i_spObject, int i_unused);
+  // The same walk; the first object first opens the data-template catalog
+  // i_fileName (+ "_" + i_suffix when the suffix is not empty).
+  static void LoadDataTemplateResources(const ZEMIQUVIntrospectable_var& i_spObject, const ZEMUnicodeString& i_fileName,
+                                        const ZEMUnicodeString& i_suffix);
+  // Turns help markup (paragraphs, lists, control names...) into the plain
+  // display text of a tooltip, in place.
+  static void FormatNLSResource(ZEMUnicodeString& io_text);
+
 private:
   static void Bind(const ZEMIQUVIntrospectable_var& i_spSourceObject, const ZEMUnicodeString& i_sourceName,
                    const ZEMIQUVIntrospectable_var& i_spTargetObject, const ZEMUnicodeString& i_targetName,

@@ -23,6 +23,9 @@
 #include "ZEMQUVTrigger.h"
 #include "ZEMQUVTriggerCollection.h"
 #include "ZEMQUVWRefMethEventHandler.h"
+#include "ZEMQUVIntrospectableExImpl.h"
+#include "ZEMQUVWatchMode.h"
+#include "ZEMQUVWatcher.h"
 #include "ZEMSysEnvironment.h"
 
 ZEM_IMPLEMENT_CLASS(ZEMQUVIntrospectableAdapter, ZEMMetaClass::Implementation, ZEMIQUVIntrospectable::MetaObject(),
@@ -217,7 +220,14 @@ ZEMQUVEventHandler* ZEMQUVIntrospectableAdapter::GetEventHandler(const ZEMUnicod
   return nullptr;
 }
 
-ZEMIQUVIntrospectableEx_var ZEMQUVIntrospectableAdapter::GetIntrospectableEx() { return _spIntrospectableEx; }
+ZEMIQUVIntrospectableEx_var ZEMQUVIntrospectableAdapter::GetIntrospectableEx()
+{
+  // The extended introspection is made on the first request, for the
+  // meta-class current then, and kept.
+  if (_spIntrospectableEx.IsNull())
+    _spIntrospectableEx = ZEMIQUVIntrospectableEx_var::Adopt(ZEMQUVCreateIntrospectableExImpl(_GetQUVMetaClass()));
+  return _spIntrospectableEx;
+}
 
 // ---------------------------------------------------------------------------
 // Event source
@@ -540,6 +550,16 @@ void ZEMQUVIntrospectableAdapter::DispatchModifyProperty(const ZEMUnicodeString&
 
   // 2. Triggers watching the property.
   ReactTriggers(i_name, nullptr);
+
+  // In watch mode the change is logged for tooling. Whatever the watcher
+  // answers, the dispatch goes on; a dump model that the watcher cannot read
+  // (the JSON library's errors) must not cost the change its notification.
+  if (isR5T()) {
+    try {
+      ZEMQUVWatcher::LogPropertyValueChange(GetImpl(), i_name.ConvertToUTF8(), "DefaultStack");
+    } catch (const std::exception&) {
+    }
+  }
 
   // 3. "PropertiesChanged", when listened to and asked for.
   if (!_propertiesChangedListened || !i_sendEvent) return;
