@@ -67,7 +67,9 @@ TEST(RegistrationTable, NullBoundsAndEverySlotAnswersTheModuleRecord)
   ASSERT_EQ(size % sizeof(void*), 0u);
   const auto* slots = static_cast<const ZEMPFRegister*>(start);
   const size_t n = size / sizeof(void*);
-  ASSERT_GE(n, 3u);
+  // 85 registrations between the two null slots: 41 boxes, 12 interfaces,
+  // 14 adapters and 18 builders.
+  ASSERT_EQ(n, 87u);
   EXPECT_EQ(slots[0], nullptr);
   EXPECT_EQ(slots[n - 1], nullptr);
   ZEMOMModule* module = nullptr;

@@ -33,9 +33,21 @@ ZEMQUV_BOX_TYPES_SECOND_GROUP(ZEMQUV_DECLARE_BOX_REGISTRATION)
 #define ZEMQUV_DECLARE_REGISTRATION(Name) ZEMQUV_REGISTRATION(Name);
 ZEMQUV_INTERFACES(ZEMQUV_DECLARE_REGISTRATION)
 
-// The classes' adapters and builders after the interfaces, interleaved by class.
-#define ZEMQUV_CLASS_REGISTRATIONS(X)                                                                            \
-  X(ZEMQUVSetterQUVIntro) X(ZEMQUVSetterBuilder) X(ZEMQUVTriggerBaseCollection) X(ZEMQUVTriggerBaseQUVIntro)     \
-  X(ZEMQUVTriggerBaseBuilder) X(ZEMQUVTriggerBuilder) X(ZEMQUVEventTriggerBuilder)                              \
-  X(ZEMQUVTriggerCollectionCollection) X(ZEMQUVTriggerCollectionQUVIntro) X(ZEMQUVTriggerCollectionBuilder)
+// The boxes of durations and repeat behaviours, right after the interfaces.
+#define ZEMQUV_BOX_TYPES_THIRD_GROUP(X) X(ZEMQUVDuration) X(ZEMQUVRepeatBehavior)
+ZEMQUV_BOX_TYPES_THIRD_GROUP(ZEMQUV_DECLARE_BOX_REGISTRATION)
+
+// Then the classes' adapters and builders, interleaved by class.
+#define ZEMQUV_CLASS_REGISTRATIONS(X)                                                                              \
+  X(ZEMQUVDataBlock) X(ZEMQUVEventTriggerBuilder) X(ZEMQUVIntrospectableExImpl)                                   \
+  X(ZEMQUVPropertyDescriptorExQUVIntro) X(ZEMQUVPropertyDescriptorExBuilder) X(ZEMQUVSetterQUVIntro)              \
+  X(ZEMQUVSetterBuilder) X(ZEMQUVStaticIntrospectableProvider) X(ZEMQUVTriggerBaseCollection)                     \
+  X(ZEMQUVTriggerBaseQUVIntro) X(ZEMQUVTriggerBaseBuilder) X(ZEMQUVTriggerCollectionCollection)                   \
+  X(ZEMQUVTriggerCollectionQUVIntro) X(ZEMQUVTriggerCollectionBuilder) X(ZEMQUVTriggerBuilder)                    \
+  X(ZEMQUVTweakerGenericRepresentationBuilder) X(ZEMQUVTweakerQUVIntro) X(ZEMQUVTweakerBuilder)                   \
+  X(ZEMQUVAnimationTimelineBuilder) X(ZEMQUVBeginStoryboardPresenter) X(ZEMQUVBeginStoryboardQUVIntro)            \
+  X(ZEMQUVBeginStoryboardBuilder) X(ZEMQUVFloatAnimationBuilder) X(ZEMQUVIntAnimationBuilder)                      \
+  X(ZEMQUVParallelTimelineCollection) X(ZEMQUVParallelTimelineBuilder) X(ZEMQUVPoint2DfAnimationBuilder)           \
+  X(ZEMQUVQuaternionAnimationBuilder) X(ZEMQUVStoryboardBuilder) X(ZEMQUVTimelineQUVIntro) X(ZEMQUVTimelineBuilder) \
+  X(ZEMQUVVectorfAnimationBuilder)
 ZEMQUV_CLASS_REGISTRATIONS(ZEMQUV_DECLARE_REGISTRATION)

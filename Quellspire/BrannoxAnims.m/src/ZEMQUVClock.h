@@ -1,0 +1,22 @@
+#pragma once
+// The clock of the application's time manager: it measures its subject's
+// time from the system tick count at which it started.
+#include <cstdint>
+
+#include "ZEMQUVAbstractClock.h"
+
+class ZEMQUVClock : public ZEMQUVAbstractClock
+{
+  ZEM_DECLARE_CLASS(ZEMQUVClock)
+public:
+  using ZEMQUVAbstractClock::ZEMQUVAbstractClock;
+  ~ZEMQUVClock() override;
+  // Passes the seconds since the start to the subject, then lets a storyboard write.
+  void UpdateClock() override;
+
+protected:
+  void _StartClock() override;
+
+private:
+  std::uint32_t _startTick = 0;
+};

@@ -1,0 +1,271 @@
+// The easing curves and the codecs of the easing modes. Every curve computes
+// in float except where double is needed for the trigonometric and
+// exponential parts; a double result is rounded to float.
+#include "ZEMQUVEasingController.h"
+
+#include <cmath>
+
+#include "ZEMMathConstants.h"
+#include "ZEMQUVEasingModeCodecs.h"
+
+namespace {
+// 2^e in double for a float exponent (exact for 0 and 1).
+inline double Pow2(float e) { return std::pow(2.0, static_cast<double>(e)); }
+inline float Sq(float v) { return v * v; }
+
+const float kBack = 1.70158f;
+const float kBackInOut = 2.5949094f;
+const float kElasticPeriod = 0.3f;
+const float kElasticInOutPeriod = 0.45000002f;
+} // namespace
+
+float ZEMQUVEasingController::LinearEase(float t, float b, float c, float d) { return (t / d) * c + b; }
+
+float ZEMQUVEasingController::QuadInEase(float t, float b, float c, float d)
+{
+  const float x = t / d;
+  return c * x * x + b;
+}
+
+float ZEMQUVEasingController::QuadOutEase(float t, float b, float c, float d)
+{
+  const float x = t / d;
+  return b - c * x * (x - 2.0f);
+}
+
+float ZEMQUVEasingController::QuadInOutEase(float t, float b, float c, float d)
+{
+  const float y = t / (d * 0.5f);
+  const float h = c * 0.5f;
+  if (y < 1.0f) return h * y * y + b;
+  return b - h * ((y - 1.0f) * (y - 3.0f) - 1.0f);
+}
+
+float ZEMQUVEasingController::CubicInEase(float t, float b, float c, float d)
+{
+  const float x = t / d;
+  return c * x * x * x + b;
+}
+
+float ZEMQUVEasingController::CubicOutEase(float t, float b, float c, float d)
+{
+  const float u = t / d - 1.0f;
+  return c * (u * u * u + 1.0f) + b;
+}
+
+float ZEMQUVEasingController::CubicInOutEase(float t, float b, float c, float d)
+{
+  const float y = t / (d * 0.5f);
+  const float h = c * 0.5f;
+  if (y < 1.0f) return h * y * y * y + b;
+  const float z = y - 2.0f;
+  return h * (z * z * z + 2.0f) + b;
+}
+
+float ZEMQUVEasingController::QuartInEase(float t, float b, float c, float d)
+{
+  const float x = t / d;
+  return c * x * x * x * x + b;
+}
+
+float ZEMQUVEasingController::QuartOutEase(float t, float b, float c, float d)
+{
+  const float u = t / d - 1.0f;
+  return b - c * (u * u * u * u - 1.0f);
+}
+
+float ZEMQUVEasingController::QuartInOutEase(float t, float b, float c, float d)
+{
+  const float y = t / (d * 0.5f);
+  const float h = c * 0.5f;
+  if (y < 1.0f) return h * y * y * y * y + b;
+  const float z = y - 2.0f;
+  return b - h * (z * z * z * z - 2.0f);
+}
+
+float ZEMQUVEasingController::QuintInEase(float t, float b, float c, float d)
+{
+  const float x = t / d;
+  return c * x * x * x * x * x + b;
+}
+
+float ZEMQUVEasingController::QuintOutEase(float t, float b, float c, float d)
+{
+  const float u = t / d - 1.0f;
+  return c * (u * u * u * u * u + 1.0f) + b;
+}
+
+float ZEMQUVEasingController::QuintInOutEase(float t, float b, float c, float d)
+{
+  const float y = t / (d * 0.5f);
+  const float h = c * 0.5f;
+  if (y < 1.0f) return h * y * y * y * y * y + b;
+  const float z = y - 2.0f;
+  return h * (z * z * z * z * z + 2.0f) + b;
+}
+
+float ZEMQUVEasingController::SineInEase(float t, float b, float c, float d)
+{
+  const double x = t / d;
+  return static_cast<float>(static_cast<double>(c) - c * std::cos(x * ZEMPI * 0.5) + b);
+}
+
+float ZEMQUVEasingController::SineOutEase(float t, float b, float c, float d)
+{
+  const double x = t / d;
+  return static_cast<float>(c * std::sin(x * ZEMPI * 0.5) + b);
+}
+
+float ZEMQUVEasingController::SineInOutEase(float t, float b, float c, float d)
+{
+  const double h = c * 0.5f;
+  return static_cast<float>(b - h * (std::cos(ZEMPI * t / d) - 1.0));
+}
+
+float ZEMQUVEasingController::ExpoInEase(float t, float b, float c, float d)
+{
+  if (t == 0.0f) return b;
+  const float x = t / d;
+  return static_cast<float>(c * Pow2(10.0f * (x - 1.0f)) + b);
+}
+
+float ZEMQUVEasingController::ExpoOutEase(float t, float b, float c, float d)
+{
+  if (t == d) return b + c;
+  return static_cast<float>(c * (1.0 - Pow2((-10.0f * t) / d)) + b);
+}
+
+float ZEMQUVEasingController::ExpoInOutEase(float t, float b, float c, float d)
+{
+  if (t == 0.0f) return b;
+  if (t == d) return b + c;
+  const float y = t / (d * 0.5f);
+  const double h = c * 0.5f;
+  if (y < 1.0f) return static_cast<float>(h * Pow2(10.0f * (y - 1.0f)) + b);
+  return static_cast<float>(h * (2.0 - Pow2(-10.0f * (y - 1.0f))) + b);
+}
+
+float ZEMQUVEasingController::CircInEase(float t, float b, float c, float d)
+{
+  const float x = t / d;
+  return b - c * (sqrtf(1.0f - x * x) - 1.0f);
+}
+
+float ZEMQUVEasingController::CircOutEase(float t, float b, float c, float d)
+{
+  const float u = t / d - 1.0f;
+  return c * sqrtf(1.0f - u * u) + b;
+}
+
+float ZEMQUVEasingController::CircInOutEase(float t, float b, float c, float d)
+{
+  const float y = t / (d * 0.5f);
+  const float h = c * 0.5f;
+  if (y < 1.0f) return b - h * (sqrtf(1.0f - y * y) - 1.0f);
+  return h * (sqrtf(1.0f - Sq(y - 2.0f)) + 1.0f) + b;
+}
+
+float ZEMQUVEasingController::ElasticInEase(float t, float b, float c, float d)
+{
+  if (t == 0.0f) return b;
+  const float x = t / d;
+  if (x == 1.0f) return b + c;
+  const float p = d * kElasticPeriod;
+  const float s = p * 0.25f;
+  const float u = x - 1.0f;
+  const float amplitude = static_cast<float>(c * Pow2(10.0f * u));
+  const double angle = static_cast<double>(u * d - s) * (ZEMPI + ZEMPI) / static_cast<double>(p);
+  return static_cast<float>(b - amplitude * std::sin(angle));
+}
+
+float ZEMQUVEasingController::ElasticOutEase(float t, float b, float c, float d)
+{
+  if (t == 0.0f) return b;
+  const float x = t / d;
+  if (x == 1.0f) return b + c;
+  const float p = d * kElasticPeriod;
+  const float s = p * 0.25f;
+  const double amplitude = c * Pow2(-10.0f * x);
+  const double angle = static_cast<double>(x * d - s) * (ZEMPI + ZEMPI) / static_cast<double>(p);
+  return static_cast<float>(amplitude * std::sin(angle) + c + b);
+}
+
+float ZEMQUVEasingController::ElasticInOutEase(float t, float b, float c, float d)
+{
+  if (t == 0.0f) return b;
+  const float y = t / (d * 0.5f);
+  if (y == 2.0f) return b + c;
+  const float p = d * kElasticInOutPeriod;
+  const float s = p * 0.25f;
+  const float u = y - 1.0f;
+  const double angle = static_cast<double>(u * d - s) * (ZEMPI + ZEMPI) / static_cast<double>(p);
+  if (y < 1.0f) {
+    const float amplitude = static_cast<float>(c * Pow2(10.0f * u));
+    return static_cast<float>(b - 0.5 * amplitude * std::sin(angle));
+  }
+  const float amplitude = static_cast<float>(c * Pow2(-10.0f * u));
+  return static_cast<float>(0.5 * amplitude * std::sin(angle) + c + b);
+}
+
+float ZEMQUVEasingController::BackInEase(float t, float b, float c, float d)
+{
+  const float x = t / d;
+  return c * x * x * ((kBack + 1.0f) * x - kBack) + b;
+}
+
+float ZEMQUVEasingController::BackOutEase(float t, float b, float c, float d)
+{
+  const float u = t / d - 1.0f;
+  return c * (u * u * ((kBack + 1.0f) * u + kBack) + 1.0f) + b;
+}
+
+float ZEMQUVEasingController::BackInOutEase(float t, float b, float c, float d)
+{
+  const float y = t / (d * 0.5f);
+  const float h = c * 0.5f;
+  if (y < 1.0f) return h * y * y * ((kBackInOut + 1.0f) * y - kBackInOut) + b;
+  const float z = y - 2.0f;
+  return h * (z * z * ((kBackInOut + 1.0f) * z + kBackInOut) + 2.0f) + b;
+}
+
+float ZEMQUVEasingController::BounceOutEase(float t, float b, float c, float d)
+{
+  const float x = t / d;
+  if (x < 0.36363637f) return c * 7.5625f * x * x + b;
+  if (x < 0.72727275f) return c * (7.5625f * Sq(x + (-0.54545456f)) + 0.75f) + b;
+  if (static_cast<double>(x) < 0.9090909090909091) return c * (7.5625f * Sq(x + (-0.8181818f)) + 0.9375f) + b;
+  return c * (7.5625f * Sq(x + (-0.95454544f)) + 0.984375f) + b;
+}
+
+float ZEMQUVEasingController::BounceInEase(float t, float b, float c, float d)
+{
+  return c - BounceOutEase(d - t, 0.0f, c, d) + b;
+}
+
+float ZEMQUVEasingController::BounceInOutEase(float t, float b, float c, float d)
+{
+  if (t < d * 0.5f) return (c - BounceOutEase(d - 2.0f * t, 0.0f, c, d)) * 0.5f + b;
+  return BounceOutEase(2.0f * t - d, 0.0f, c, d) * 0.5f + c * 0.5f + b;
+}
+
+float ZEMQUVEasingController::Evaluate(EasingMode i_mode, float t, float b, float c, float d)
+{
+  typedef float (*Curve)(float, float, float, float);
+  static const Curve s_curves[31] = {
+      &LinearEase,     &QuadInEase,      &QuadOutEase,      &QuadInOutEase,   &CubicInEase,     &CubicOutEase,
+      &CubicInOutEase, &QuartInEase,     &QuartOutEase,     &QuartInOutEase,  &QuintInEase,     &QuintOutEase,
+      &QuintInOutEase, &SineInEase,      &SineOutEase,      &SineInOutEase,   &ExpoInEase,      &ExpoOutEase,
+      &ExpoInOutEase,  &CircInEase,      &CircOutEase,      &CircInOutEase,   &ElasticInEase,   &ElasticOutEase,
+      &ElasticInOutEase, &BackInEase,    &BackOutEase,      &BackInOutEase,   &BounceInEase,    &BounceOutEase,
+      &BounceInOutEase};
+  const unsigned int mode = static_cast<unsigned int>(i_mode);
+  if (mode > 30) return LinearEase(t, b, c, d);
+  return s_curves[mode](t, b, c, d);
+}
+
+ZEMQUV_IMPLEMENT_ENUMFACTORY(ExportedByBrannoxC, ZEMQUVEasingController__EasingMode, "Linear", "QuadIn", "QuadOut",
+                             "QuadInOut", "CubicIn", "CubicOut", "CubicInOut", "QuartIn", "QuartOut", "QuartInOut",
+                             "QuintIn", "QuintOut", "QuintInOut", "SineIn", "SineOut", "SineInOut", "ExpoIn",
+                             "ExpoOut", "ExpoInOut", "CircIn", "CircOut", "CircInOut", "ElasticIn", "ElasticOut",
+                             "ElasticInOut", "BackIn", "BackOut", "BackInOut", "BounceIn", "BounceOut",
+                             "BounceInOut")

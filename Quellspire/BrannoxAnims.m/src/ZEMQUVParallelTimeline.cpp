@@ -1,0 +1,191 @@
+// Parallel timelines, their collection TIE object and their introspection glue.
+#include "ZEMQUVParallelTimeline.h"
+
+#include <cmath>
+
+#include "ZEMFillDictionary.h"
+#include "ZEMQUVCollection_helper.h"
+#include "ZEMQUVConstArray.h"
+#include "ZEMQUVIntrospectionGlue.h"
+#include "introspection/ZEMQUVRegistration.h"
+
+ZEM_IMPLEMENT_CLASS(ZEMQUVParallelTimeline, ZEMMetaClass::Implementation, ZEMQUVTimeline::MetaObject(), "ZEMNull",
+                    "Quellspire")
+ZEM_IMPLEMENT_CLASS(TIEZEMIQUVCollectionZEMQUVParallelTimeline, ZEMMetaClass::Extension,
+                    ZEMIQUVCollection::MetaObject(), "ZEMQUVParallelTimeline", "Quellspire")
+
+namespace {
+// The timeline behind an item, null when it is none.
+ZEMQUVTimeline* AsTimeline(const ZEMBaseUnknown_var& i_item)
+{
+  if (i_item.IsNull()) return nullptr;
+  ZEMBaseUnknown* impl = i_item->GetImpl();
+  if (!impl || !impl->IsAKindOf(ZEMQUVTimeline::ClassName())) return nullptr;
+  return static_cast<ZEMQUVTimeline*>(impl);
+}
+
+// Start of the current iteration replayed from 0: t - D x floor(t / D).
+float LocalTime(float i_local, float i_duration)
+{
+  const float f = floorf(i_local / i_duration);
+  int i = 0;
+  if (f == f) i = f >= 2147483520.0f ? 2147483647 : (f <= -2147483648.0f ? (-2147483647 - 1) : static_cast<int>(f));
+  return i_local - i_duration * static_cast<float>(i);
+}
+} // namespace
+
+ZEMQUVParallelTimeline::~ZEMQUVParallelTimeline()
+{
+  // The children outlive their parent only through other references; their
+  // weak reference to this timeline is already dead.
+  _children.RemoveAll();
+}
+
+ZEMQUVTimeline* ZEMQUVParallelTimeline::TimelineOf(const ZEMBaseUnknown_var& i_child)
+{
+  if (i_child.IsNull()) return nullptr;
+  return static_cast<ZEMQUVTimeline*>(i_child->GetImpl());
+}
+
+void ZEMQUVParallelTimeline::UpdateCurrentValue()
+{
+  for (int i = 0; i < GetCount(); ++i)
+    if (ZEMQUVTimeline* child = TimelineOf(GetAt(i))) child->UpdateCurrentValue();
+}
+
+ZEMBaseUnknown_var ZEMQUVParallelTimeline::GetAt(int i_index) { return _children[i_index + 1]; }
+
+int ZEMQUVParallelTimeline::GetCount() { return _children.Size(); }
+
+void ZEMQUVParallelTimeline::Append(const ZEMListValZEMBaseUnknown_var& i_items)
+{
+  ZEMQUVCollection_helper::Append(GetItems(), i_items);
+}
+
+void ZEMQUVParallelTimeline::Append(const ZEMBaseUnknown_var& i_item)
+{
+  ZEMQUVTimeline* child = AsTimeline(i_item);
+  if (!child) return;
+  _children.Append(i_item);
+  child->SetParent(this);
+  _UpdateDuration();
+}
+
+void ZEMQUVParallelTimeline::AppendList(const ZEMQUVConstArray<ZEMBaseUnknown_var>& i_items)
+{
+  for (int i = 0; i < i_items.GetLength(); ++i) Append(i_items[i]);
+}
+
+void ZEMQUVParallelTimeline::Remove(const ZEMBaseUnknown_var& i_item)
+{
+  if (i_item.IsNull()) return;
+  _children.RemoveValue(i_item);
+  // Only this timeline's own link is cut, and only once the child is no
+  // longer listed: a timeline that is another one's child, or that is
+  // still listed here a second time, keeps its parent.
+  if (ZEMQUVTimeline* child = AsTimeline(i_item))
+    if (child->GetParent() == this && !_children.Locate(i_item)) child->SetParent(nullptr);
+  _UpdateDuration();
+}
+
+void ZEMQUVParallelTimeline::RemoveList(const ZEMQUVConstArray<ZEMBaseUnknown_var>& i_items)
+{
+  for (int i = 0; i < i_items.GetLength(); ++i) Remove(i_items[i]);
+}
+
+void ZEMQUVParallelTimeline::Clear() { ZEMQUVCollection_helper::Clear(GetItems()); }
+
+int ZEMQUVParallelTimeline::Contains(const ZEMBaseUnknown_var& i_item)
+{
+  return ZEMQUVCollection_helper::Contains(GetItems(), i_item);
+}
+
+ZEMIQUVCollection_var ZEMQUVParallelTimeline::GetItems() { return ZEMIQUVCollection_var(this); }
+
+void ZEMQUVParallelTimeline::_UpdateDuration()
+{
+  if (!GetUndeterminedDurationFlag()) return;
+  float longest = 0.0f;
+  for (int i = 0; i < GetCount(); ++i) {
+    ZEMQUVTimeline* child = TimelineOf(GetAt(i));
+    if (!child) continue;
+    const float end = child->GetDuration().GetValueInSec() + child->GetBeginTime().GetValueInSec();
+    if (end > longest) longest = end;
+  }
+  _SetDuration(ZEMQUVDuration(longest));
+}
+
+void ZEMQUVParallelTimeline::SetElapsedTimeInSec(float i_seconds)
+{
+  ZEMQUVTimeline::SetElapsedTimeInSec(i_seconds);
+  // No value of its own to write: Started and EndReached are passed at once.
+  if (GetCurrentState() == Started) SetCurrentState(Running);
+  else if (GetCurrentState() == EndReached) SetCurrentState(Finished);
+
+  const float begin = GetBeginTime().GetValueInSec();
+  const float duration = GetDuration().GetValueInSec();
+  const bool repeats = GetRepeatBehavior().GetForeverFlag() || GetRepeatBehavior().GetCount() > 1;
+  for (int i = 0; i < GetCount(); ++i) {
+    // Held for the call: a child's update may edit this list.
+    ZEMBaseUnknown_var item = GetAt(i);
+    ZEMQUVTimeline* child = TimelineOf(item);
+    if (!child) continue;
+    float local = i_seconds - begin;
+    if (GetCurrentState() == NewIteration) {
+      child->Reset();
+      child->SetCurrentState(NotStarted);
+    }
+    if (repeats) local = LocalTime(local, duration);
+    if (i_seconds >= begin) child->SetElapsedTimeInSec(local);
+  }
+  if (GetCurrentState() == NewIteration) SetCurrentState(Running);
+}
+
+// ---------------------------------------------------------------------------
+// Glue
+
+ExportedByBrannoxC ZEMBaseUnknown* CreateTIEZEMIQUVCollectionZEMQUVParallelTimeline(ZEMBaseUnknown* i_pObject,
+                                                                                   ZEMBaseUnknown*)
+{
+  if (!i_pObject) return nullptr;
+  ZEMBaseUnknown* impl = i_pObject->GetImpl();
+  if (ZEMBaseUnknown* existing = impl->FindExtension(IID_ZEMIQUVCollection)) {
+    existing->AddRef();
+    return existing;
+  }
+  return Tie_Construct(new TIEZEMIQUVCollectionZEMQUVParallelTimeline(), impl, IID_ZEMIQUVCollection);
+}
+
+ZEMQUV_DECLARE_BUILDER_CREATION(ZEMQUVParallelTimeline, ExportedByBrannox);
+
+namespace {
+ZEMBaseUnknown_var GetTimelineItems(ZEMBaseUnknown* i_pImpl)
+{
+  ZEMIQUVCollection_var items = static_cast<ZEMQUVParallelTimeline*>(i_pImpl)->GetItems();
+  return ZEMBaseUnknown_var(items.get());
+}
+} // namespace
+
+ZEMQUVMetaClassBuilder* fctCreateZEMQUVParallelTimelineQUVMetaClassBuilder()
+{
+  auto* builder = new ZEMQUVMetaClassBuilder();
+  builder->_className = "ZEMQUVParallelTimeline";
+  builder->_declarativeClassName = "";
+  builder->_aliasClassNamespace = "";
+  static const ZEMQUVMetaClassBuilderPropertyStruct rows[] = {
+      {"Items", "", "ZEMIQUVCollection", 1, "", 0, &GetTimelineItems, nullptr, 0}};
+  builder->SetProperties(1, rows);
+  builder->CreateMetaClass(&ZEMQUVInstantiate<ZEMQUVParallelTimeline>, "ZEMQUVTimeline");
+  return builder;
+}
+
+ZEMQUV_REGISTRATION(ZEMQUVParallelTimelineCollection)
+{
+  ZEMFillDictionary::Register(ZEMQUVParallelTimeline::MetaObject(), ZEMIQUVCollection::MetaObject(),
+                              &CreateTIEZEMIQUVCollectionZEMQUVParallelTimeline, nullptr, 1);
+  return ZEMQUVBrannoxModule();
+}
+ZEMQUV_REGISTRATION(ZEMQUVParallelTimelineBuilder)
+{
+  ZEMQUV_BUILDER_REGISTRATION_BODY(ZEMQUVParallelTimeline, ZEMQUVBrannoxModule());
+}

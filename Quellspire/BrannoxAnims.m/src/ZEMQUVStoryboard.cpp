@@ -1,0 +1,379 @@
+// Storyboards: the records binding each animation to its target property,
+// the start and the per-tick writes, and the storyboard's introspection glue.
+#include "ZEMQUVStoryboard.h"
+
+#include "ZEMBoxingOfZEMUnicodeString.h"
+#include "ZEMIQUVIntrospectable.h"
+#include "ZEMIQUVValues.h"
+#include "ZEMQUVAnimAndProperty.h"
+#include "ZEMQUVAnimationTimeline.h"
+#include "ZEMQUVCheck.h"
+#include "ZEMQUVIntrospectionGlue.h"
+#include "ZEMQUVMetaClass.h"
+#include "ZEMQUVStream.h"
+#include "introspection/ZEMQUVRegistration.h"
+
+ZEM_IMPLEMENT_CLASS(ZEMQUVStoryboard, ZEMMetaClass::Implementation, ZEMQUVParallelTimeline::MetaObject(), "ZEMNull",
+                    "Quellspire")
+
+ZEMQUVAnimAndProperty::ZEMQUVAnimAndProperty(ZEMQUVAnimationTimeline* i_pAnimation) : _spAnimation(i_pAnimation) {}
+ZEMQUVAnimAndProperty::~ZEMQUVAnimAndProperty() = default;
+ZEMQUVAnimationTimeline* ZEMQUVAnimAndProperty::GetAnimation() const
+{
+  return static_cast<ZEMQUVAnimationTimeline*>(_spAnimation.get());
+}
+
+namespace {
+const ZEMUnicodeString& EmptyName()
+{
+  static const ZEMUnicodeString s_empty;
+  return s_empty;
+}
+
+const ZEMUnicodeString& UnicodeStringType()
+{
+  static const ZEMUnicodeString s_type("ZEMUnicodeString");
+  return s_type;
+}
+
+// The animation behind a child, null when it is none.
+ZEMQUVAnimationTimeline* AsAnimation(const ZEMBaseUnknown_var& i_child)
+{
+  if (i_child.IsNull()) return nullptr;
+  ZEMBaseUnknown* impl = i_child->GetImpl();
+  if (!impl || !impl->IsAKindOf(ZEMQUVAnimationTimeline::ClassName())) return nullptr;
+  return static_cast<ZEMQUVAnimationTimeline*>(impl);
+}
+
+ZEMIQUVIntrospectable_var IntroOf(ZEMBaseUnknown* i_pObject)
+{
+  return i_pObject ? ZEMIQUVIntrospectable_var(i_pObject) : ZEMIQUVIntrospectable_var();
+}
+
+ZEMQUVAnimAndProperty* RecordAt(const ZEMRawCollPV& i_records, int i_position)
+{
+  return static_cast<ZEMQUVAnimAndProperty*>(i_records[i_position]);
+}
+} // namespace
+
+struct ZEMQUVStoryboard::WritePass
+{
+  explicit WritePass(ZEMQUVStoryboard& i_storyboard) : storyboard(i_storyboard) { ++storyboard._writePasses; }
+  ~WritePass()
+  {
+    if (--storyboard._writePasses == 0) storyboard.DeleteRetiredRecords();
+  }
+  WritePass(const WritePass&) = delete;
+  WritePass& operator=(const WritePass&) = delete;
+  ZEMQUVStoryboard& storyboard;
+};
+
+ZEMQUVStoryboard::~ZEMQUVStoryboard()
+{
+  for (int i = 1; i <= _records.Size(); ++i) delete RecordAt(_records, i);
+  _records.RemoveAll();
+  DeleteRetiredRecords();
+}
+
+void ZEMQUVStoryboard::DeleteRetiredRecords()
+{
+  for (int i = 1; i <= _retiredRecords.Size(); ++i) delete RecordAt(_retiredRecords, i);
+  _retiredRecords.RemoveAll();
+}
+
+ZEMQUVAnimAndProperty* ZEMQUVStoryboard::FindRecord(const ZEMQUVAnimationTimeline* i_pAnimation) const
+{
+  for (int i = 1; i <= _records.Size(); ++i) {
+    ZEMQUVAnimAndProperty* record = RecordAt(_records, i);
+    if (record && record->GetAnimation() == i_pAnimation) return record;
+  }
+  return nullptr;
+}
+
+ZEMQUVAnimAndProperty* ZEMQUVStoryboard::FindOrCreateRecord(ZEMQUVAnimationTimeline* i_pAnimation)
+{
+  if (ZEMQUVAnimAndProperty* record = FindRecord(i_pAnimation)) return record;
+  auto* record = new ZEMQUVAnimAndProperty(i_pAnimation);
+  _records.Append(record);
+  return record;
+}
+
+void ZEMQUVStoryboard::SetTarget(const ZEMBaseUnknown_var& i_spChild, ZEMBaseUnknown* i_pTarget)
+{
+  if (i_spChild.IsNull()) {
+    Check_Handler_Failed__("i_spChild", __FILE__, __LINE__);
+    return;
+  }
+  if (!i_pTarget) {
+    Check_Pointer_Failed__("i_pTarget", __FILE__, __LINE__);
+    return;
+  }
+  ZEMQUVAnimationTimeline* animation = AsAnimation(i_spChild);
+  if (!animation) return;
+  ZEMQUVAnimAndProperty* record = FindOrCreateRecord(animation);
+  if (record->GetTarget() && record->GetTarget()->GetImpl() == i_pTarget->GetImpl()) return;
+  record->_target = i_pTarget;
+}
+
+void ZEMQUVStoryboard::SetIndex(const ZEMBaseUnknown_var& i_spChild, ZEMBaseUnknown* i_pIndex)
+{
+  if (i_spChild.IsNull()) {
+    Check_Handler_Failed__("i_spChild", __FILE__, __LINE__);
+    return;
+  }
+  if (!i_pIndex) {
+    Check_Pointer_Failed__("i_pIndex", __FILE__, __LINE__);
+    return;
+  }
+  ZEMQUVAnimationTimeline* animation = AsAnimation(i_spChild);
+  if (!animation) return;
+  FindOrCreateRecord(animation)->_index = i_pIndex;
+}
+
+void ZEMQUVStoryboard::SetTargetProperty(const ZEMBaseUnknown_var& i_spChild, const ZEMUnicodeString& i_name)
+{
+  ZEMQUVAnimationTimeline* animation = AsAnimation(i_spChild);
+  if (!animation) return;
+  FindOrCreateRecord(animation)->_targetProperty = i_name;
+}
+
+ZEMBaseUnknown* ZEMQUVStoryboard::GetTarget(const ZEMBaseUnknown_var& i_spChild) const
+{
+  if (i_spChild.IsNull()) {
+    Check_Handler_Failed__("i_spChild", __FILE__, __LINE__);
+    return nullptr;
+  }
+  ZEMQUVAnimAndProperty* record = FindRecord(AsAnimation(i_spChild));
+  if (!record || !AsAnimation(i_spChild) || !record->GetTarget()) return nullptr;
+  return record->GetTarget()->GetImpl();
+}
+
+ZEMBaseUnknown* ZEMQUVStoryboard::GetIndex(const ZEMBaseUnknown_var& i_spChild) const
+{
+  if (i_spChild.IsNull()) {
+    Check_Handler_Failed__("i_spChild", __FILE__, __LINE__);
+    return nullptr;
+  }
+  ZEMQUVAnimAndProperty* record = FindRecord(AsAnimation(i_spChild));
+  if (!record || !AsAnimation(i_spChild) || !record->GetIndex()) return nullptr;
+  return record->GetIndex()->GetImpl();
+}
+
+const ZEMUnicodeString& ZEMQUVStoryboard::GetTargetProperty(const ZEMBaseUnknown_var& i_spChild) const
+{
+  ZEMQUVAnimationTimeline* animation = AsAnimation(i_spChild);
+  if (!animation) return EmptyName();
+  ZEMQUVAnimAndProperty* record = FindRecord(animation);
+  return record ? record->_targetProperty : EmptyName();
+}
+
+void ZEMQUVStoryboard::Remove(const ZEMBaseUnknown_var& i_item)
+{
+  if (ZEMQUVAnimationTimeline* animation = AsAnimation(i_item)) {
+    for (int i = 1; i <= _records.Size(); ++i) {
+      ZEMQUVAnimAndProperty* record = RecordAt(_records, i);
+      if (record && record->GetAnimation() == animation) {
+        _records.RemovePosition(i);
+        if (_writePasses)
+          _retiredRecords.Append(record);
+        else
+          delete record;
+        break;
+      }
+    }
+  }
+  ZEMQUVParallelTimeline::Remove(i_item);
+}
+
+unsigned char ZEMQUVStoryboard::InitAnimations()
+{
+  WritePass pass(*this);
+  bool result = false;
+  // The list is walked by position and re-read at each step: a start value
+  // written below may run a trigger that edits this storyboard.
+  for (int i = 1; i <= _records.Size(); ++i) {
+    ZEMQUVAnimAndProperty* record = RecordAt(_records, i);
+    if (!record || !record->GetAnimation()) continue;
+    ZEMBaseUnknown_var animationHold(record->_spAnimation);
+    ZEMQUVAnimationTimeline* animation = record->GetAnimation();
+    ZEMIQUVIntrospectable_var target = IntroOf(record->GetTarget());
+    if (target.IsNull()) continue;
+    const ZEMUnicodeString& property = record->_targetProperty;
+    const bool hasIndex = record->HasIndex();
+    ZEMIQUVIntrospectable_var index = IntroOf(record->GetIndex());
+
+    animation->Reset();
+    const ZEMQUVDuration begin = animation->GetBeginTime();
+    if (begin == ZEMQUVDuration(0.0f)) {
+      animation->SetCurrentState(Started);
+      UpdateProperty(record);
+    }
+    if (result) continue;
+    const ZEMQUVRepeatBehavior& repeat = animation->GetRepeatBehavior();
+    result = begin != ZEMQUVDuration(0.0f) || !animation->GetAutoReverseFlag() || repeat.GetForeverFlag() ||
+             repeat.GetHasCountFlag();
+    // The target's value is read whatever the outcome so far.
+    ZEMBaseUnknown_var current = (hasIndex && !index.IsNull())
+                                     ? target->GetAttachedProperty(ZEMBaseUnknown_var(index.get()), property)
+                                     : target->GetProperty(property);
+    const ZEMBaseUnknown_var& to = animation->GetToValue();
+    bool equal = false;
+    if (!to.IsNull()) {
+      ZEMIQUVValues_var boxed(to.get());
+      if (!boxed.IsNull())
+        equal = boxed->Equals(current) != 0;
+      else
+        equal = to == current;
+    }
+    if (equal) result = false;
+  }
+  return result ? 1 : 0;
+}
+
+void ZEMQUVStoryboard::UpdateProperties()
+{
+  if (GetCurrentState() == NotStarted || _records.Size() == 0) return;
+  WritePass pass(*this);
+  for (int i = 1; i <= _records.Size(); ++i) {
+    ZEMQUVAnimAndProperty* record = RecordAt(_records, i);
+    if (!record || !record->GetAnimation()) continue;
+    UpdateProperty(record);
+  }
+}
+
+void ZEMQUVStoryboard::UpdateProperty(ZEMQUVAnimAndProperty* i_pAnimAndProperty)
+{
+  if (!i_pAnimAndProperty) {
+    Check_Pointer_Failed__("i_pAnimAndProperty", __FILE__, __LINE__);
+    return;
+  }
+  // The record outlives the writes below (a removal during a write pass
+  // retires it until the pass ends).
+  ZEMBaseUnknown_var animationHold(i_pAnimAndProperty->_spAnimation);
+  ZEMQUVAnimationTimeline* animation = i_pAnimAndProperty->GetAnimation();
+  if (!animation) return;
+  if (animation->GetCurrentState() == Started) ReinterpretValues(i_pAnimAndProperty);
+  const AnimationState state = animation->GetCurrentState();
+  if (state == NotStarted || state == Finished) return;
+
+  ZEMIQUVIntrospectable_var target = IntroOf(i_pAnimAndProperty->GetTarget());
+  if (!target.IsNull()) {
+    const ZEMUnicodeString& property = i_pAnimAndProperty->_targetProperty;
+    if (!i_pAnimAndProperty->HasIndex()) {
+      if (state == Started)
+        animation->SetInitialValue(animation->GetFromValueSpecifiedFlag() ? animation->GetFromValue()
+                                                                          : target->GetProperty(property));
+      animation->UpdateCurrentValue();
+      target->SetProperty(property, animation->GetCurrentValue());
+    } else {
+      ZEMIQUVIntrospectable_var index = IntroOf(i_pAnimAndProperty->GetIndex());
+      if (!index.IsNull()) {
+        const ZEMBaseUnknown_var owner(index.get());
+        if (state == Started)
+          animation->SetInitialValue(animation->GetFromValueSpecifiedFlag()
+                                         ? animation->GetFromValue()
+                                         : target->GetAttachedProperty(owner, property));
+        animation->UpdateCurrentValue();
+        target->SetAttachedProperty(owner, property, animation->GetCurrentValue());
+      }
+    }
+  }
+  // The state moves on also when nothing could be written.
+  if (state == Started)
+    animation->SetCurrentState(Running);
+  else if (state == EndReached)
+    animation->SetCurrentState(Finished);
+}
+
+void ZEMQUVStoryboard::ReinterpretValues(ZEMQUVAnimAndProperty* i_pAnimAndProperty)
+{
+  if (!i_pAnimAndProperty) {
+    Check_Pointer_Failed__("i_pAnimAndProperty", __FILE__, __LINE__);
+    return;
+  }
+  ZEMQUVAnimationTimeline* animation = i_pAnimAndProperty->GetAnimation();
+  if (!animation) return;
+  ZEMIQUVIntrospectable_var target = IntroOf(i_pAnimAndProperty->GetTarget());
+  if (target.IsNull()) return;
+  const ZEMQUVMetaClass* meta = target->GetQUVMetaClass();
+  if (!meta) return;
+  const ZEMUnicodeString type = meta->GetPropertyType(i_pAnimAndProperty->_targetProperty);
+  if (type == UnicodeStringType()) return;
+  ZEMUnicodeString text;
+  if (ZEMBoxingOfZEMUnicodeString::Unbox(animation->GetFromValue(), text) == S_OK) {
+    ZEMQUVFactoryResult result = ZEMQUVStream::CreatePropertyFromString(type, text);
+    if (result.GetErrorCode() == ZEMQUVFactoryResult::NoError) animation->SetFromValue(result.GetObjectW());
+  }
+  if (ZEMBoxingOfZEMUnicodeString::Unbox(animation->GetToValue(), text) == S_OK) {
+    ZEMQUVFactoryResult result = ZEMQUVStream::CreatePropertyFromString(type, text);
+    if (result.GetErrorCode() == ZEMQUVFactoryResult::NoError) animation->SetToValue(result.GetObjectW());
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Introspection glue
+
+ZEMQUV_DECLARE_BUILDER_CREATION(ZEMQUVStoryboard, ExportedByBrannox);
+
+namespace {
+typedef ZEMQUVStoryboard S;
+
+ZEMBaseUnknown_var GetStoryboardItems(ZEMBaseUnknown* i_pImpl)
+{
+  ZEMIQUVCollection_var items = static_cast<S*>(i_pImpl)->GetItems();
+  return ZEMBaseUnknown_var(items.get());
+}
+
+// The component a "Target" or "Index" value stands for, null for anything else.
+ZEMBaseUnknown* ComponentOf(const ZEMBaseUnknown_var& i_value)
+{
+  return (!i_value.IsNull() && i_value->IsAKindOf(ZEMBaseUnknown::ClassName())) ? i_value.get() : nullptr;
+}
+
+ZEMBaseUnknown_var GetTargetRow(ZEMBaseUnknown* i_pImpl, const ZEMBaseUnknown_var& i_child)
+{
+  return ZEMBaseUnknown_var(static_cast<S*>(i_pImpl)->GetTarget(i_child));
+}
+void SetTargetRow(ZEMBaseUnknown* i_pImpl, const ZEMBaseUnknown_var& i_child, const ZEMBaseUnknown_var& i_value)
+{
+  static_cast<S*>(i_pImpl)->SetTarget(i_child, ComponentOf(i_value));
+}
+ZEMBaseUnknown_var GetIndexRow(ZEMBaseUnknown* i_pImpl, const ZEMBaseUnknown_var& i_child)
+{
+  return ZEMBaseUnknown_var(static_cast<S*>(i_pImpl)->GetIndex(i_child));
+}
+void SetIndexRow(ZEMBaseUnknown* i_pImpl, const ZEMBaseUnknown_var& i_child, const ZEMBaseUnknown_var& i_value)
+{
+  static_cast<S*>(i_pImpl)->SetIndex(i_child, ComponentOf(i_value));
+}
+ZEMBaseUnknown_var GetTargetPropertyRow(ZEMBaseUnknown* i_pImpl, const ZEMBaseUnknown_var& i_child)
+{
+  return ZEMBoxingOfZEMUnicodeString::Box(static_cast<S*>(i_pImpl)->GetTargetProperty(i_child));
+}
+void SetTargetPropertyRow(ZEMBaseUnknown* i_pImpl, const ZEMBaseUnknown_var& i_child,
+                          const ZEMBaseUnknown_var& i_value)
+{
+  ZEMUnicodeString name;
+  if (ZEMBoxingOfZEMUnicodeString::Unbox(i_value, name) == S_OK) static_cast<S*>(i_pImpl)->SetTargetProperty(i_child, name);
+}
+} // namespace
+
+ZEMQUVMetaClassBuilder* fctCreateZEMQUVStoryboardQUVMetaClassBuilder()
+{
+  auto* builder = new ZEMQUVMetaClassBuilder();
+  builder->_className = "ZEMQUVStoryboard";
+  builder->_declarativeClassName = "";
+  builder->_aliasClassNamespace = "";
+  static const ZEMQUVMetaClassBuilderPropertyStruct rows[] = {
+      {"Items", "", "ZEMIQUVCollection", 1, "", 0, &GetStoryboardItems, nullptr, 0}};
+  static const ZEMQUVMetaClassBuilderAttachedPropertyStruct attached[] = {
+      {"Target", "", "ZEMBaseUnknown", 0, "", 0, &GetTargetRow, &SetTargetRow, 0},
+      {"Index", "", "ZEMBaseUnknown", 0, "", 0, &GetIndexRow, &SetIndexRow, 0},
+      {"TargetProperty", "", "ZEMUnicodeString", 0, "", 1, &GetTargetPropertyRow, &SetTargetPropertyRow, 0}};
+  builder->SetProperties(1, rows);
+  builder->SetAttachedProperties(3, attached);
+  builder->CreateMetaClass(&ZEMQUVInstantiate<ZEMQUVStoryboard>, "ZEMQUVParallelTimeline");
+  return builder;
+}
+
+ZEMQUV_REGISTRATION(ZEMQUVStoryboardBuilder) { ZEMQUV_BUILDER_REGISTRATION_BODY(ZEMQUVStoryboard, ZEMQUVBrannoxModule()); }

@@ -1,0 +1,32 @@
+#pragma once
+// What a storyboard knows of one of its animations: the target object, the
+// animated property and, for an attached property, its owner object. The
+// animation is held strongly, target and owner by weak reference.
+#include "ExportedByBrannox.h"
+#include "ZEMBaseUnknown_WR.h"
+#include "ZEMBaseUnknown_var.h"
+#include "ZEMUnicodeString.h"
+
+class ZEMQUVAnimationTimeline;
+
+class ExportedByBrannox ZEMQUVAnimAndProperty
+{
+public:
+  explicit ZEMQUVAnimAndProperty(ZEMQUVAnimationTimeline* i_pAnimation);
+  virtual ~ZEMQUVAnimAndProperty();
+  ZEMQUVAnimAndProperty(const ZEMQUVAnimAndProperty&) = delete;
+  ZEMQUVAnimAndProperty& operator=(const ZEMQUVAnimAndProperty&) = delete;
+
+  ZEMQUVAnimationTimeline* GetAnimation() const;
+  // The live target or owner (as given), or null.
+  ZEMBaseUnknown* GetTarget() const { return _target.Get(); }
+  ZEMBaseUnknown* GetIndex() const { return _index.Get(); }
+  // Whether a target or owner was given (alive or not).
+  bool HasTarget() const { return _target.IsSet() != 0; }
+  bool HasIndex() const { return _index.IsSet() != 0; }
+
+  ZEMUnicodeString _targetProperty;
+  ZEMBaseUnknown_var _spAnimation;
+  ZEMBaseUnknown_WR _target;
+  ZEMBaseUnknown_WR _index;
+};

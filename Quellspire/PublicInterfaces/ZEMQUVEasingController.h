@@ -1,0 +1,60 @@
+#pragma once
+// Easing curves: each maps a time t within a duration d onto a value that
+// starts at b and changes by c. Evaluate chooses the curve by mode.
+#include "ExportedByBrannox.h"
+
+class ExportedByBrannox ZEMQUVEasingController
+{
+public:
+  ZEMQUVEasingController() = delete;
+
+  enum EasingMode
+  {
+    Linear = 0,
+    QuadIn, QuadOut, QuadInOut,
+    CubicIn, CubicOut, CubicInOut,
+    QuartIn, QuartOut, QuartInOut,
+    QuintIn, QuintOut, QuintInOut,
+    SineIn, SineOut, SineInOut,
+    ExpoIn, ExpoOut, ExpoInOut,
+    CircIn, CircOut, CircInOut,
+    ElasticIn, ElasticOut, ElasticInOut,
+    BackIn, BackOut, BackInOut,
+    BounceIn, BounceOut, BounceInOut
+  };
+
+  // The curve of the mode; 0 and any mode above 30 give the linear curve.
+  static float Evaluate(EasingMode i_mode, float t, float b, float c, float d);
+
+  static float LinearEase(float t, float b, float c, float d);
+  static float QuadInEase(float t, float b, float c, float d);
+  static float QuadOutEase(float t, float b, float c, float d);
+  static float QuadInOutEase(float t, float b, float c, float d);
+  static float CubicInEase(float t, float b, float c, float d);
+  static float CubicOutEase(float t, float b, float c, float d);
+  static float CubicInOutEase(float t, float b, float c, float d);
+  static float QuartInEase(float t, float b, float c, float d);
+  static float QuartOutEase(float t, float b, float c, float d);
+  static float QuartInOutEase(float t, float b, float c, float d);
+  static float QuintInEase(float t, float b, float c, float d);
+  static float QuintOutEase(float t, float b, float c, float d);
+  static float QuintInOutEase(float t, float b, float c, float d);
+  static float SineInEase(float t, float b, float c, float d);
+  static float SineOutEase(float t, float b, float c, float d);
+  static float SineInOutEase(float t, float b, float c, float d);
+  static float ExpoInEase(float t, float b, float c, float d);
+  static float ExpoOutEase(float t, float b, float c, float d);
+  static float ExpoInOutEase(float t, float b, float c, float d);
+  static float CircInEase(float t, float b, float c, float d);
+  static float CircOutEase(float t, float b, float c, float d);
+  static float CircInOutEase(float t, float b, float c, float d);
+  static float ElasticInEase(float t, float b, float c, float d);
+  static float ElasticOutEase(float t, float b, float c, float d);
+  static float ElasticInOutEase(float t, float b, float c, float d);
+  static float BackInEase(float t, float b, float c, float d);
+  static float BackOutEase(float t, float b, float c, float d);
+  static float BackInOutEase(float t, float b, float c, float d);
+  static float BounceInEase(float t, float b, float c, float d);
+  static float BounceOutEase(float t, float b, float c, float d);
+  static float BounceInOutEase(float t, float b, float c, float d);
+};
