@@ -13,8 +13,13 @@
 #include "ZEMBoxingOfbool.h"
 #include "ZEMBoxingOfdouble.h"
 #include "ZEMBoxingOfint.h"
+#include "ZEMBoxingOfbool.h"
 #include "ZEMQUV.h"
+#include "ZEMQUVSetter.h"
+#include "ZEMQUVStream.h"
+#include "ZEMQUVTrigger.h"
 #include "ZEMQUVEventSubscriberEventListener.h"
+#include "ZEMQUVIntrospectableAdapter.h"
 #include "ZEMQUVIntrospectionGlue.h"
 #include "ZEMQUVMetaClass.h"
 #include "ZEMQUVPropertiesChangedEventArgs.h"
@@ -162,5 +167,30 @@ int main()
   std::printf("binding Value to the read-only Caption is reported with its reason (and writes nothing):\n");
   std::fflush(stdout);
   ZEMQUV::Connect(intro, "Value", mirrorIntro, "Caption", 0);
+  ZEMQUV::Disconnect(intro, "Value", mirrorIntro, "Caption"); // made all the same: undo it
+
+  Step("Values from and to text by type name");
+  ZEMQUVFactoryResult point = ZEMQUVStream::CreatePropertyFromString("ZEMMathPoint", "1.5 2 -3");
+  ZEMUnicodeString pointText;
+  ZEMQUVStream::CreateStringFromProperty("ZEMMathPoint", point.GetObjectW(), pointText);
+  std::printf("\"1.5 2 -3\" as a ZEMMathPoint writes back as \"%s\"\n", pointText.ConvertToUTF8().c_str());
+  ZEMQUVFactoryResult bad = ZEMQUVStream::CreatePropertyFromString("ZEMMathPoint", "1 2");
+  std::printf("\"1 2\" as a ZEMMathPoint: error %d (%s)\n", static_cast<int>(bad.GetErrorCode()),
+              ZEMQUVFactoryResult::GetErrorCodeText(bad.GetErrorCode()));
+
+  Step("A property trigger runs its setter when the value matches");
+  auto setter = ZEMInterfaceVar<ZEMQUVSetter>::Adopt(new ZEMQUVSetter());
+  setter->SetTarget(mirror.get());
+  setter->SetProperty("Value");
+  setter->SetValue(ZEMBoxingOfZEMUnicodeString::Box("100")); // text, converted for the int property
+  auto trigger = ZEMInterfaceVar<ZEMQUVTrigger>::Adopt(new ZEMQUVTrigger());
+  trigger->SetProperty("Value");
+  trigger->SetTriggeringValue(ZEMBoxingOfint::Box(50).get());
+  trigger->Append(static_cast<ZEMBaseUnknown*>(setter.get()));
+  ZEMQUV::Disconnect(intro, "Value", mirrorIntro, "Value");
+  static_cast<ZEMQUVIntrospectableAdapter*>(intro->GetImpl(1))->AddTrigger(trigger.get());
+  intro->SetProperty("Value", ZEMBoxingOfint::Box(50));
+  ZEMBoxingOfint::Unbox(mirrorIntro->GetProperty("Value"), w);
+  std::printf("source Value = 50 matches the trigger: the mirror's Value is now %d\n", w);
   return 0;
 }
