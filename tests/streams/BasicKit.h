@@ -82,6 +82,7 @@ struct BasicKit
 inline Bytes Record(const std::string& i_type, const Bytes& i_payload)
 {
   Bytes out;
+  out.reserve(1 + i_type.size() + 5 + i_payload.size());
   out.push_back(static_cast<unsigned char>(i_type.size()));
   out.insert(out.end(), i_type.begin(), i_type.end());
   size_t n = i_payload.size();
