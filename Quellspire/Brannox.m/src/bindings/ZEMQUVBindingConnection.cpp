@@ -250,6 +250,40 @@ bool AttachedTargetEnds(const ZEMIQUVIntrospectable_var& i_source, const ZEMIQUV
   o_ends.adapter = AdapterOf(i_source);
   return CheckPointer(o_ends.adapter, "pAdapter");
 }
+
+// The attached-source form (a source attached property into a target
+// property): the checks in their order, the descriptors and the target
+// record; false after a report.
+bool AttachedSourceForm(const ZEMIQUVIntrospectable_var& i_source, const ZEMUnicodeString& i_sourceName,
+                        const ZEMIQUVIntrospectable_var& i_child, const ZEMIQUVIntrospectable_var& i_target,
+                        const ZEMUnicodeString& i_targetName, AttachedEnds& o_ends,
+                        const ZEMQUVAttachedPropertyDescriptor*& o_pSourceDesc, ZEMQUVBindingTargetData& o_target)
+{
+  if (!AttachedSourceEnds(i_source, i_child, i_target, o_ends)) return false;
+  if (!CheckEntries(o_ends.sourceMeta, i_sourceName, o_ends.targetMeta, i_targetName)) return false;
+  o_pSourceDesc = &o_ends.sourceMeta->GetAttachedPropertyDescriptor(i_sourceName);
+  const ZEMQUVPropertyDescriptor& targetDesc = o_ends.targetMeta->GetPropertyDescriptor(i_targetName);
+  if (!CheckTargetAndTypes(*o_pSourceDesc, targetDesc)) return false;
+  o_target = ZEMQUVBindingTargetData(
+      ZEMQUVObjectSet(i_target->GetImpl(), nullptr, targetDesc.GetSetterPropertyObject(), nullptr, targetDesc.GetName()));
+  return true;
+}
+
+// The attached-target form (a source property into a target attached property).
+bool AttachedTargetForm(const ZEMIQUVIntrospectable_var& i_source, const ZEMUnicodeString& i_sourceName,
+                        const ZEMIQUVIntrospectable_var& i_target, const ZEMUnicodeString& i_targetName,
+                        const ZEMIQUVIntrospectable_var& i_child, AttachedEnds& o_ends,
+                        const ZEMQUVPropertyDescriptor*& o_pSourceDesc, ZEMQUVBindingTargetData& o_target)
+{
+  if (!AttachedTargetEnds(i_source, i_target, i_child, o_ends)) return false;
+  if (!CheckEntries(o_ends.sourceMeta, i_sourceName, o_ends.targetMeta, i_targetName)) return false;
+  o_pSourceDesc = &o_ends.sourceMeta->GetPropertyDescriptor(i_sourceName);
+  const ZEMQUVAttachedPropertyDescriptor& targetDesc = o_ends.targetMeta->GetAttachedPropertyDescriptor(i_targetName);
+  if (!CheckTargetAndTypes(*o_pSourceDesc, targetDesc)) return false;
+  o_target = ZEMQUVBindingTargetData(ZEMQUVObjectSet(i_target->GetImpl(), i_child->GetImpl(), nullptr,
+                                                     targetDesc.GetSetterPropertyObject(), targetDesc.GetName()));
+  return true;
+}
 } // namespace
 
 void ZEMQUV::ConnectAttachedProperty(const ZEMIQUVIntrospectable_var& i_spSourceObject,
@@ -259,15 +293,13 @@ void ZEMQUV::ConnectAttachedProperty(const ZEMIQUVIntrospectable_var& i_spSource
                                      const ZEMUnicodeString& i_targetName, unsigned char i_applyNow)
 {
   AttachedEnds e;
-  if (!AttachedSourceEnds(i_spSourceObject, i_spSourceChildObject, i_spTargetObject, e)) return;
-  if (!CheckEntries(e.sourceMeta, i_sourceName, e.targetMeta, i_targetName)) return;
-  const ZEMQUVAttachedPropertyDescriptor& sourceDesc = e.sourceMeta->GetAttachedPropertyDescriptor(i_sourceName);
-  const ZEMQUVPropertyDescriptor& targetDesc = e.targetMeta->GetPropertyDescriptor(i_targetName);
-  if (!CheckTargetAndTypes(sourceDesc, targetDesc)) return;
+  const ZEMQUVAttachedPropertyDescriptor* sourceDesc = nullptr;
+  ZEMQUVBindingTargetData target;
+  if (!AttachedSourceForm(i_spSourceObject, i_sourceName, i_spSourceChildObject, i_spTargetObject, i_targetName, e,
+                          sourceDesc, target))
+    return;
   ZEMQUVObjectGet get(i_spSourceObject->GetImpl(), i_spSourceChildObject->GetImpl(), nullptr,
-                      sourceDesc.GetGetterPropertyObject(), sourceDesc.GetName());
-  ZEMQUVBindingTargetData target(ZEMQUVObjectSet(i_spTargetObject->GetImpl(), nullptr,
-                                                 targetDesc.GetSetterPropertyObject(), nullptr, targetDesc.GetName()));
+                      sourceDesc->GetGetterPropertyObject(), sourceDesc->GetName());
   e.adapter->SetBindingTarget(i_sourceName, get, target, i_applyNow);
 }
 
@@ -279,15 +311,13 @@ void ZEMQUV::ConnectPropertyToAttachedProperty(const ZEMIQUVIntrospectable_var& 
                                                unsigned char i_applyNow)
 {
   AttachedEnds e;
-  if (!AttachedTargetEnds(i_spSourceObject, i_spTargetObject, i_spTargetChildObject, e)) return;
-  if (!CheckEntries(e.sourceMeta, i_sourceName, e.targetMeta, i_targetName)) return;
-  const ZEMQUVPropertyDescriptor& sourceDesc = e.sourceMeta->GetPropertyDescriptor(i_sourceName);
-  const ZEMQUVAttachedPropertyDescriptor& targetDesc = e.targetMeta->GetAttachedPropertyDescriptor(i_targetName);
-  if (!CheckTargetAndTypes(sourceDesc, targetDesc)) return;
-  ZEMQUVObjectGet get(i_spSourceObject->GetImpl(), nullptr, sourceDesc.GetGetterPropertyObject(), nullptr,
-                      sourceDesc.GetName());
-  ZEMQUVBindingTargetData target(ZEMQUVObjectSet(i_spTargetObject->GetImpl(), i_spTargetChildObject->GetImpl(),
-                                                 nullptr, targetDesc.GetSetterPropertyObject(), targetDesc.GetName()));
+  const ZEMQUVPropertyDescriptor* sourceDesc = nullptr;
+  ZEMQUVBindingTargetData target;
+  if (!AttachedTargetForm(i_spSourceObject, i_sourceName, i_spTargetObject, i_targetName, i_spTargetChildObject, e,
+                          sourceDesc, target))
+    return;
+  ZEMQUVObjectGet get(i_spSourceObject->GetImpl(), nullptr, sourceDesc->GetGetterPropertyObject(), nullptr,
+                      sourceDesc->GetName());
   e.adapter->SetBindingTarget(i_sourceName, get, target, i_applyNow);
 }
 
@@ -318,13 +348,11 @@ void ZEMQUV::DisconnectAttachedProperty(const ZEMIQUVIntrospectable_var& i_spSou
                                         const ZEMUnicodeString& i_targetName)
 {
   AttachedEnds e;
-  if (!AttachedSourceEnds(i_spSourceObject, i_spSourceChildObject, i_spTargetObject, e)) return;
-  if (!CheckEntries(e.sourceMeta, i_sourceName, e.targetMeta, i_targetName)) return;
-  const ZEMQUVAttachedPropertyDescriptor& sourceDesc = e.sourceMeta->GetAttachedPropertyDescriptor(i_sourceName);
-  const ZEMQUVPropertyDescriptor& targetDesc = e.targetMeta->GetPropertyDescriptor(i_targetName);
-  if (!CheckTargetAndTypes(sourceDesc, targetDesc)) return;
-  ZEMQUVBindingTargetData target(ZEMQUVObjectSet(i_spTargetObject->GetImpl(), nullptr,
-                                                 targetDesc.GetSetterPropertyObject(), nullptr, targetDesc.GetName()));
+  const ZEMQUVAttachedPropertyDescriptor* sourceDesc = nullptr;
+  ZEMQUVBindingTargetData target;
+  if (!AttachedSourceForm(i_spSourceObject, i_sourceName, i_spSourceChildObject, i_spTargetObject, i_targetName, e,
+                          sourceDesc, target))
+    return;
   e.adapter->RemoveAttachedBinding(i_sourceName, ZEMBaseUnknown_var(i_spSourceChildObject->GetImpl()), &target);
 }
 
@@ -335,12 +363,10 @@ void ZEMQUV::DisconnectPropertyToAttachedProperty(const ZEMIQUVIntrospectable_va
                                                   const ZEMIQUVIntrospectable_var& i_spTargetChildObject)
 {
   AttachedEnds e;
-  if (!AttachedTargetEnds(i_spSourceObject, i_spTargetObject, i_spTargetChildObject, e)) return;
-  if (!CheckEntries(e.sourceMeta, i_sourceName, e.targetMeta, i_targetName)) return;
-  const ZEMQUVPropertyDescriptor& sourceDesc = e.sourceMeta->GetPropertyDescriptor(i_sourceName);
-  const ZEMQUVAttachedPropertyDescriptor& targetDesc = e.targetMeta->GetAttachedPropertyDescriptor(i_targetName);
-  if (!CheckTargetAndTypes(sourceDesc, targetDesc)) return;
-  ZEMQUVBindingTargetData target(ZEMQUVObjectSet(i_spTargetObject->GetImpl(), i_spTargetChildObject->GetImpl(),
-                                                 nullptr, targetDesc.GetSetterPropertyObject(), targetDesc.GetName()));
+  const ZEMQUVPropertyDescriptor* sourceDesc = nullptr;
+  ZEMQUVBindingTargetData target;
+  if (!AttachedTargetForm(i_spSourceObject, i_sourceName, i_spTargetObject, i_targetName, i_spTargetChildObject, e,
+                          sourceDesc, target))
+    return;
   e.adapter->RemoveBinding(i_sourceName, &target);
 }
