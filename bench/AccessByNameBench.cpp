@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "ZEMBoxingOfint.h"
-#include "ZEMQUVIntrospectionGlue.h"
+#include "ZEMQUVClassGlue.h"
 #include "ZEMQUVMetaClass.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "ZEMQUVTrigger.h"
 #include "ZEMQUVEventSubscriberEventListener.h"
 #include "ZEMQUVIntrospectableAdapter.h"
-#include "ZEMQUVIntrospectionGlue.h"
+#include "ZEMQUVClassGlue.h"
 #include "ZEMQUVMetaClass.h"
 #include "ZEMQUVPropertiesChangedEventArgs.h"
 

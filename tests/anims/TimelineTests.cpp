@@ -3,7 +3,7 @@
 #include <limits>
 #include <vector>
 
-#include "../introspection/IntrospectionSupport.h"
+#include "../core/CoreTestSupport.h"
 #include "AnimsTestSupport.h"
 #include "ZEMBoxingOfZEMQUVDuration.h"
 #include "ZEMBoxingOfZEMQUVRepeatBehavior.h"

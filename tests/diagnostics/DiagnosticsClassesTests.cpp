@@ -8,7 +8,7 @@
 #include "ZEMFillDictionary.h"
 #include "ZEMIQUVUIDumpForWatcher.h"
 #include "ZEMIQUVVisitorActor.h"
-#include "ZEMQUVIntrospectionGlue.h"
+#include "ZEMQUVClassGlue.h"
 #include "ZEMQUVObjectVisitorActorAdapter.h"
 #include "ZEMQUVWatchableUIDumpForWatcherAdapter.h"
 

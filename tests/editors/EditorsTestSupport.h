@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "../introspection/IntrospectionSupport.h"
+#include "../core/CoreTestSupport.h"
 #include "ZEMQUVEventSubscriberEventListener.h"
 #include "ZEMQUVPropertiesChangedEventArgs.h"
 

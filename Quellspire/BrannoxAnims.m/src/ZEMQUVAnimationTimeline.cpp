@@ -3,8 +3,8 @@
 #include "ZEMQUVAnimationTimeline.h"
 
 #include "ZEMBoxingOffloat.h"
-#include "ZEMQUVIntrospectionGlue.h"
-#include "introspection/ZEMQUVRegistration.h"
+#include "ZEMQUVClassGlue.h"
+#include "core/ZEMQUVRegistration.h"
 
 ZEM_IMPLEMENT_CLASS(ZEMQUVAnimationTimeline, ZEMMetaClass::Implementation, ZEMQUVTimeline::MetaObject(), "ZEMNull",
                     "Quellspire")

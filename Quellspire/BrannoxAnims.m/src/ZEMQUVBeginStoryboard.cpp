@@ -3,10 +3,10 @@
 #include "ZEMQUVBeginStoryboard.h"
 
 #include "ZEMFillDictionary.h"
-#include "ZEMQUVIntrospectionGlue.h"
+#include "ZEMQUVClassGlue.h"
 #include "ZEMQUVStoryboard.h"
 #include "ZEMQUVTimeManagerAbstract.h"
-#include "introspection/ZEMQUVRegistration.h"
+#include "core/ZEMQUVRegistration.h"
 
 ZEM_IMPLEMENT_CLASS(ZEMQUVBeginStoryboard, ZEMMetaClass::Implementation, ZEMQUVTriggerAction::MetaObject(), "ZEMNull",
                     "Quellspire")

@@ -6,8 +6,8 @@
 #include "ZEMFillDictionary.h"
 #include "ZEMQUVCollection_helper.h"
 #include "ZEMQUVConstArray.h"
-#include "ZEMQUVIntrospectionGlue.h"
-#include "introspection/ZEMQUVRegistration.h"
+#include "ZEMQUVClassGlue.h"
+#include "core/ZEMQUVRegistration.h"
 
 ZEM_IMPLEMENT_CLASS(ZEMQUVParallelTimeline, ZEMMetaClass::Implementation, ZEMQUVTimeline::MetaObject(), "ZEMNull",
                     "Quellspire")

@@ -8,10 +8,10 @@
 #include "ZEMQUVAnimAndProperty.h"
 #include "ZEMQUVAnimationTimeline.h"
 #include "ZEMQUVCheck.h"
-#include "ZEMQUVIntrospectionGlue.h"
+#include "ZEMQUVClassGlue.h"
 #include "ZEMQUVMetaClass.h"
 #include "ZEMQUVStream.h"
-#include "introspection/ZEMQUVRegistration.h"
+#include "core/ZEMQUVRegistration.h"
 
 ZEM_IMPLEMENT_CLASS(ZEMQUVStoryboard, ZEMMetaClass::Implementation, ZEMQUVParallelTimeline::MetaObject(), "ZEMNull",
                     "Quellspire")

@@ -8,8 +8,8 @@
 #include "ZEMBoxingOfZEMQUVRepeatBehavior.h"
 #include "ZEMBoxingOffloat.h"
 #include "ZEMQUVCheck.h"
-#include "ZEMQUVIntrospectionGlue.h"
-#include "introspection/ZEMQUVRegistration.h"
+#include "ZEMQUVClassGlue.h"
+#include "core/ZEMQUVRegistration.h"
 
 ZEM_IMPLEMENT_CLASS(ZEMQUVTimeline, ZEMMetaClass::Implementation, ZEMBaseUnknown::MetaObject(), "ZEMNull",
                     "Quellspire")

@@ -11,12 +11,12 @@
 #include "ZEMBoxingOfint.h"
 #include "ZEMQUVFloatAnimation.h"
 #include "ZEMQUVIntAnimation.h"
-#include "ZEMQUVIntrospectionGlue.h"
+#include "ZEMQUVClassGlue.h"
 #include "ZEMQUVPoint2DfAnimation.h"
 #include "ZEMQUVPointfAnimation.h"
 #include "ZEMQUVQuaternionAnimation.h"
 #include "ZEMQUVVectorfAnimation.h"
-#include "introspection/ZEMQUVRegistration.h"
+#include "core/ZEMQUVRegistration.h"
 
 #define ZEMQUV_IMPLEMENT_ANIMATION_CLASS(X)                                                                    \
   ZEM_IMPLEMENT_CLASS(X, ZEMMetaClass::Implementation, ZEMQUVAnimationTimeline::MetaObject(), "ZEMNull",       \

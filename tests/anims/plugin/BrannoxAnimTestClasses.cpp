@@ -11,7 +11,7 @@
 #include "ZEMBoxingOfZEMMathVectorf.h"
 #include "ZEMBoxingOffloat.h"
 #include "ZEMBoxingOfint.h"
-#include "ZEMQUVIntrospectionGlue.h"
+#include "ZEMQUVClassGlue.h"
 
 #define TEST_EXPORT __attribute__((visibility("default")))
 

@@ -14,7 +14,7 @@
 #include "ZEMIQUVPresenter.h"
 #include "ZEMIQUVResource.h"
 #include "ZEMQUVConstArray.h"
-#include "ZEMQUVIntrospectionGlue.h"
+#include "ZEMQUVClassGlue.h"
 
 #define TEST_EXPORT __attribute__((visibility("default")))
 

@@ -14,7 +14,7 @@
 #include "ZEMQUVPropertiesChangedEventArgs.h"
 #include "ZEMSysEnvironment.h"
 #include "datablocks/ZEMQUVDataBlockTypes.h"
-#include "introspection/ZEMQUVRegistration.h"
+#include "core/ZEMQUVRegistration.h"
 
 ZEM_IMPLEMENT_CLASS(ZEMQUVDataBlock, ZEMMetaClass::Implementation, ZEMQUVIntrospectableAdapter::MetaObject(), "ZEMNull",
                     "Quellspire")

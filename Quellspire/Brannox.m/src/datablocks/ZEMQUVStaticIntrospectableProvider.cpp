@@ -11,7 +11,7 @@
 #include "ZEMQUVCheck.h"
 #include "ZEMQUVDataBlock.h"
 #include "ZEMQUVDataBlockFactory.h"
-#include "introspection/ZEMQUVRegistration.h"
+#include "core/ZEMQUVRegistration.h"
 
 ZEM_IMPLEMENT_CLASS(ZEMQUVStaticIntrospectableProvider, ZEMMetaClass::Implementation,
                     ZEMIQUVIntrospectableProvider::MetaObject(), "ZEMNull", "Quellspire")

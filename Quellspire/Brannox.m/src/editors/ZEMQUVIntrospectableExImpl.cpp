@@ -8,7 +8,7 @@
 #include "ZEMQUVMetaClass.h"
 #include "ZEMQUVPropertyDescriptorEx.h"
 #include "editors/ZEMQUVEditorsSupport.h"
-#include "introspection/ZEMQUVRegistration.h"
+#include "core/ZEMQUVRegistration.h"
 
 ZEM_IMPLEMENT_CLASS(ZEMQUVIntrospectableExImpl, ZEMMetaClass::Implementation, ZEMIQUVIntrospectableEx::MetaObject(),
                     "ZEMNull", "Quellspire")

@@ -7,10 +7,10 @@
 #include "ZEMBoxingOfdouble.h"
 #include "ZEMQUV.h"
 #include "ZEMQUVCheck.h"
-#include "ZEMQUVIntrospectionGlue.h"
+#include "ZEMQUVClassGlue.h"
 #include "ZEMQUVMetaClass.h"
 #include "editors/ZEMQUVEditorsSupport.h"
-#include "introspection/ZEMQUVRegistration.h"
+#include "core/ZEMQUVRegistration.h"
 
 ZEM_IMPLEMENT_CLASS(ZEMQUVPropertyDescriptorEx, ZEMMetaClass::Implementation, ZEMBaseUnknown::MetaObject(), "ZEMNull",
                     "Quellspire")

@@ -5,10 +5,10 @@
 #include "ZEMIQUVValues.h"
 #include "ZEMQUVCheck.h"
 #include "ZEMQUVFactoryResult.h"
-#include "ZEMQUVIntrospectionGlue.h"
+#include "ZEMQUVClassGlue.h"
 #include "ZEMQUVStream.h"
 #include "editors/ZEMQUVEditorsSupport.h"
-#include "introspection/ZEMQUVRegistration.h"
+#include "core/ZEMQUVRegistration.h"
 
 ZEM_IMPLEMENT_CLASS(ZEMQUVTweaker, ZEMMetaClass::Implementation, ZEMBaseUnknown::MetaObject(), "ZEMNull", "Quellspire")
 

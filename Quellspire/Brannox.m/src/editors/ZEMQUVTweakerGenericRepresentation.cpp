@@ -2,8 +2,8 @@
 // introspection interface through its base's adapter).
 #include "ZEMQUVTweakerGenericRepresentation.h"
 
-#include "ZEMQUVIntrospectionGlue.h"
-#include "introspection/ZEMQUVRegistration.h"
+#include "ZEMQUVClassGlue.h"
+#include "core/ZEMQUVRegistration.h"
 
 ZEM_IMPLEMENT_CLASS(ZEMQUVTweakerGenericRepresentation, ZEMMetaClass::Implementation, ZEMQUVTweaker::MetaObject(),
                     "ZEMNull", "Quellspire")

@@ -7,10 +7,10 @@
 #include "ZEMQUVEventArgs.h"
 #include "ZEMQUVEventExternalName.h"
 #include "ZEMQUVEventHandler.h"
-#include "ZEMQUVIntrospectionGlue.h"
+#include "ZEMQUVClassGlue.h"
 #include "ZEMQUVMetaClass.h"
 #include "ZEMQUVWRefMethEventHandler.h"
-#include "introspection/ZEMQUVRegistration.h"
+#include "core/ZEMQUVRegistration.h"
 
 ZEM_IMPLEMENT_CLASS(ZEMQUVEventTrigger, ZEMMetaClass::Implementation, ZEMQUVTriggerBase::MetaObject(), "ZEMNull",
                     "Quellspire")

@@ -4,10 +4,10 @@
 #include "ZEMBoxingOfZEMUnicodeString.h"
 #include "ZEMIQUVIntrospectable.h"
 #include "ZEMQUVCheck.h"
-#include "ZEMQUVIntrospectionGlue.h"
+#include "ZEMQUVClassGlue.h"
 #include "ZEMQUVMetaClass.h"
 #include "ZEMQUVStream.h"
-#include "introspection/ZEMQUVRegistration.h"
+#include "core/ZEMQUVRegistration.h"
 
 ZEM_IMPLEMENT_CLASS(ZEMQUVTriggerAction, ZEMMetaClass::Implementation, ZEMBaseUnknown::MetaObject(), "ZEMNull",
                     "Quellspire")

@@ -6,10 +6,10 @@
 #include "ZEMQUVCheck.h"
 #include "ZEMQUVCollection_helper.h"
 #include "ZEMQUVConstArray.h"
-#include "ZEMQUVIntrospectionGlue.h"
+#include "ZEMQUVClassGlue.h"
 #include "ZEMQUVTrigger.h"
 #include "ZEMQUVTriggerAction.h"
-#include "introspection/ZEMQUVRegistration.h"
+#include "core/ZEMQUVRegistration.h"
 
 ZEM_IMPLEMENT_CLASS(ZEMQUVTriggerBase, ZEMMetaClass::Implementation, ZEMIQUVCollection::MetaObject(), "ZEMNull",
                     "Quellspire")

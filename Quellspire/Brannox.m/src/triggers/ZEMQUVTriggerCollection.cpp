@@ -7,9 +7,9 @@
 #include "ZEMQUVCollection_helper.h"
 #include "ZEMQUVConstArray.h"
 #include "ZEMQUVEventTrigger.h"
-#include "ZEMQUVIntrospectionGlue.h"
+#include "ZEMQUVClassGlue.h"
 #include "ZEMQUVTrigger.h"
-#include "introspection/ZEMQUVRegistration.h"
+#include "core/ZEMQUVRegistration.h"
 
 ZEM_IMPLEMENT_CLASS(ZEMQUVTriggerCollection, ZEMMetaClass::Implementation, ZEMBaseUnknown::MetaObject(), "ZEMNull",
                     "Quellspire")

@@ -1,6 +1,6 @@
 #include "ZEMIQUVValues.h"
 
-#include "introspection/ZEMQUVRegistration.h"
+#include "core/ZEMQUVRegistration.h"
 
 const IID IID_ZEMIQUVValues = {0xE0DEDCDE, 0x03BD, 0x44D5, {0x97, 0x6F, 0x03, 0x67, 0xED, 0x9D, 0xFB, 0x66}};
 

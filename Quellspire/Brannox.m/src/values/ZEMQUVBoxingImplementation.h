@@ -6,7 +6,7 @@
 
 #include "ZEMFillDictionary.h"
 #include "ZEMQUVCheck.h"
-#include "introspection/ZEMQUVRegistration.h"
+#include "core/ZEMQUVRegistration.h"
 #include "values/ZEMQUVBoxEquality.h"
 
 namespace ZEMQUVBoxing {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "IntrospectionSupport.h"
+#include "CoreTestSupport.h"
 #include "ZEMFillDictionary.h"
 #include "ZEMQUVMetaClassBuilder.h"
 #include "ZEMQUVTestSupport.h"

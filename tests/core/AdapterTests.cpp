@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "IntrospectionSupport.h"
+#include "CoreTestSupport.h"
 #include "ZEMBoxingOfbool.h"
 #include "ZEMQUVEvent.h"
 #include "ZEMQUVEventSubscriberEventListener.h"

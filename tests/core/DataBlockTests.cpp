@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "DataBlockTestSupport.h"
-#include "IntrospectionSupport.h"
+#include "CoreTestSupport.h"
 #include "ZEMBoxingOfZEMMathPoint2Df.h"
 #include "ZEMBoxingOfbool.h"
 #include "ZEMBoxingOfdouble.h"

@@ -1,5 +1,5 @@
 // The library's interfaces: identifiers, meta-objects and registrations.
-#include "introspection/ZEMQUVRegistration.h"
+#include "core/ZEMQUVRegistration.h"
 #include "ZEMIQUVCollection.h"
 #include "ZEMIQUVCollectionPresenterDelegation.h"
 #include "ZEMIQUVCommandCallbackConnector.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "IntrospectionSupport.h"
+#include "CoreTestSupport.h"
 #include "ZEMQUVEvent.h"
 #include "ZEMQUVEventExternalName.h"
 #include "ZEMQUVEventHandler.h"

@@ -2,7 +2,7 @@
 // registration function between a null first and a null last slot, in table
 // order. The module record built at load hands its bounds to the object
 // model, which runs the functions before its next dictionary lookup.
-#include "introspection/ZEMQUVRegistration.h"
+#include "core/ZEMQUVRegistration.h"
 
 #define ZEMQUV_TABLE_SLOT(Name) &ZEMQUVRegister##Name,
 #define ZEMQUV_BOX_SLOT(TypeName) ZEMQUV_TABLE_SLOT(ZEMBoxingOf##TypeName)

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "IntrospectionSupport.h"
+#include "CoreTestSupport.h"
 #include "ZEMQUV.h"
 #include "ZEMQUVEventHandler.h"
 #include "ZEMQUVProperties.h"

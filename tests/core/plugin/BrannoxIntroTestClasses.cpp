@@ -13,7 +13,7 @@
 #include "ZEMQUVEventFactory.h"
 #include "ZEMQUVEventHandler.h"
 #include "ZEMQUVEventHandlersSupport.h"
-#include "ZEMQUVIntrospectionGlue.h"
+#include "ZEMQUVClassGlue.h"
 #include "ZEMQUVPropertiesChangedEventArgs.h"
 #include "ZEMQUVSingleEventPathBuilder.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "IntrospectionSupport.h"
+#include "CoreTestSupport.h"
 #include "ZEMBoxingOfbool.h"
 #include "ZEMQUVEventTrigger.h"
 #include "ZEMQUVProperties.h"

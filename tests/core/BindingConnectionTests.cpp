@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "IntrospectionSupport.h"
+#include "CoreTestSupport.h"
 #include "ZEMQUV.h"
 #include "ZEMQUVProperties.h"
 #include "ZEMQUVTestSupport.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "IntrospectionSupport.h"
+#include "CoreTestSupport.h"
 #include "ZEMBoxingOfbool.h"
 #include "ZEMQUVObjectConnector.h"
 #include "ZEMQUVProperties.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "IntrospectionSupport.h"
+#include "CoreTestSupport.h"
 #include "ZEMQUVMetaClassBuilder.h"
 #include "ZEMQUVTestSupport.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "DataBlockTestSupport.h"
-#include "IntrospectionSupport.h"
+#include "CoreTestSupport.h"
 #include "ZEMBoxingOfbool.h"
 #include "ZEMBoxingOfdouble.h"
 #include "ZEMQUV.h"
