@@ -101,6 +101,25 @@ void ReportNoBitFieldWriter(const ZEMUnicodeString& i_type, int i_line)
   ReportNoWriter("No bitfield factory", "No bitfield factory have been declared for bitfield ", "bitfield", i_type,
                  i_line);
 }
+
+// Whether a writer that has no codec for the type goes on to the int writer.
+// An enumeration or a bit field does when NO_QUV_ASSERT is set and is
+// reported otherwise; nothing is cached, so the report comes again at the next
+// call. Any other type is remembered as having no writer.
+bool WritesAsInt(ZEMHashDico& io_cache, const ZEMUnicodeString& i_type, bool i_isEnum, bool i_isBitField, int i_line)
+{
+  if (!i_isEnum && !i_isBitField) {
+    io_cache.Insert(i_type, kNoCodec);
+    return false;
+  }
+  static const bool s_noAssert = ZEMGetEnv("NO_QUV_ASSERT") != nullptr;
+  if (s_noAssert) return true;
+  if (i_isEnum)
+    ReportNoEnumWriter(i_type, i_line);
+  else
+    ReportNoBitFieldWriter(i_type, i_line);
+  return false;
+}
 } // namespace
 
 ZEMHashTableStringString& ZEMQUVStream::_s_objectNameToLib()
@@ -219,23 +238,7 @@ HRESULT ZEMQUVStream::CreateStringFromProperty(const ZEMUnicodeString& i_propert
   }
   if (pCodec) return reinterpret_cast<Serializer>(pCodec)(i_value, o_text);
 
-  if (isEnum) {
-    static const bool s_noAssert = ZEMGetEnv("NO_QUV_ASSERT") != nullptr;
-    if (!s_noAssert) {
-      // Nothing is cached: the report comes again at the next call.
-      ReportNoEnumWriter(type, __LINE__);
-      return E_FAIL;
-    }
-  } else if (isBitField) {
-    static const bool s_noAssert = ZEMGetEnv("NO_QUV_ASSERT") != nullptr;
-    if (!s_noAssert) {
-      ReportNoBitFieldWriter(type, __LINE__);
-      return E_FAIL;
-    }
-  } else {
-    cache.Insert(type, kNoCodec);
-    return E_FAIL;
-  }
+  if (!WritesAsInt(cache, type, isEnum, isBitField, __LINE__)) return E_FAIL;
   const HRESULT rc = CreateStringFromProperty(state.intType, i_value, o_text);
   if (void* pInt = cache.Locate(state.intType)) cache.Insert(type, pInt);
   return rc;
@@ -255,22 +258,7 @@ HRESULT ZEMQUVStream::CreateJSONFromProperty(const ZEMUnicodeString& i_propertyT
   if (pCodec == kNoCodec) return E_FAIL;
   if (pCodec) return reinterpret_cast<JsonBuilder>(pCodec)(i_value, o_json);
 
-  if (isEnum) {
-    static const bool s_noAssert = ZEMGetEnv("NO_QUV_ASSERT") != nullptr;
-    if (!s_noAssert) {
-      ReportNoEnumWriter(type, __LINE__);
-      return E_FAIL;
-    }
-  } else if (isBitField) {
-    static const bool s_noAssert = ZEMGetEnv("NO_QUV_ASSERT") != nullptr;
-    if (!s_noAssert) {
-      ReportNoBitFieldWriter(type, __LINE__);
-      return E_FAIL;
-    }
-  } else {
-    cache.Insert(type, kNoCodec);
-    return E_FAIL;
-  }
+  if (!WritesAsInt(cache, type, isEnum, isBitField, __LINE__)) return E_FAIL;
   const HRESULT rc = CreateJSONFromProperty(state.intType, i_value, o_json);
   if (void* pInt = cache.Locate(state.intType)) cache.Insert(type, pInt);
   return rc;
