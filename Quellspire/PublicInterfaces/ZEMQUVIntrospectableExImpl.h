@@ -54,7 +54,7 @@ private:
 };
 
 // Makes the extended introspection of an adapter (one reference for the caller).
-ZEMIQUVIntrospectableEx* ZEMQUVCreateIntrospectableExImpl(const ZEMQUVMetaClass* i_pQUVMetaClass);
+ExportedByBrannox ZEMIQUVIntrospectableEx* ZEMQUVCreateIntrospectableExImpl(const ZEMQUVMetaClass* i_pQUVMetaClass);
 
 extern "C" ExportedByBrannox ZEMBaseUnknown*
 CreateBOAZEMIQUVIntrospectableExZEMQUVIntrospectableExImpl(ZEMBaseUnknown* i_pImpl, ZEMBaseUnknown* i_pSecond);

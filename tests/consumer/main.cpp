@@ -1,7 +1,9 @@
-// Boxes a value through the installed library and reads it back.
+// Boxes a value through the installed library and reads it back, and makes
+// the extended introspection of an introspectable class.
 #include <cstdio>
 
 #include "ZEMBoxingOfint.h"
+#include "ZEMQUVIntrospectableExImpl.h"
 
 int main()
 {
@@ -13,5 +15,14 @@ int main()
     return 1;
   }
   std::printf("consumer: a %s box holding %d\n", values->GetType(), out);
+
+  // Without a meta-class nothing is described: the default step is answered
+  // and no report is made.
+  ZEMIQUVIntrospectableEx_var ex = ZEMIQUVIntrospectableEx_var::Adopt(ZEMQUVCreateIntrospectableExImpl(nullptr));
+  if (ex.IsNull() || ex->GetSingleStepValue("Width") != 1.0) {
+    std::puts("consumer: FAILED (extended introspection)");
+    return 1;
+  }
+  std::puts("consumer: an extended introspection made");
   return 0;
 }

@@ -275,3 +275,18 @@ TEST_F(ExtendedDescriptor, WithoutMetaClassEverythingIsReportedAndRefused)
   bare->SetExhaustiveListFlag(0); // needs no meta-class
   EXPECT_EQ(bare->GetExhaustiveListFlag(), 0);
 }
+
+TEST_F(ExtendedDescriptor, CreationFunctionIsReachableFromOutsideTheLibrary)
+{
+  // Linking this call at all needs the function exported.
+  auto made = ZEMIQUVIntrospectableEx_var::Adopt(ZEMQUVCreateIntrospectableExImpl(Intro(widget)->GetQUVMetaClass()));
+  ASSERT_FALSE(made.IsNull());
+  EXPECT_NE(made.get(), ex.get()); // an object of its own, not the adapter's
+  auto width = DescriptorVar::Adopt(made->GetPropertyDescriptorEx("Width"));
+  ASSERT_FALSE(width.IsNull());
+  EXPECT_EQ(width->GetPropertyName().ConvertToUTF8(), "Width");
+  EXPECT_EQ(made->SetMinimumValue("Width", ZEMBoxingOfint::Box(2)), S_OK);
+  EXPECT_EQ(IntOf(made->GetMinimumValue("Width")), 2);
+  EXPECT_TRUE(ex->GetMinimumValue("Width").IsNull());
+  EXPECT_TRUE(DescriptorVar::Adopt(made->GetPropertyDescriptorEx("width")).IsNull());
+}
