@@ -92,3 +92,21 @@ TEST_F(DiagnosticsDebug, FlushAndListViewTransactionsAreTracedOnStandardOutput)
   W::UnregisterObject(view.get());
   W::UnregisterObject(plain.get());
 }
+
+TEST_F(DiagnosticsDebug, FlushTraceOfTextThatIsNotUtf8ReplacesTheBytesAndAnswersTheStack)
+{
+  auto node = MakeDiag<DiagNode>();
+  W::RegisterObject(node.get());
+  const std::string bad = "ok \xff\xfe end";
+  ASSERT_EQ(W::LogFunctionCall(node.get(), json{{"text", bad}}, "BadTextStack"), 0);
+  testing::internal::CaptureStdout();
+  json flushed;
+  EXPECT_NO_THROW(flushed = W::Flush("BadTextStack"));
+  const std::string trace = testing::internal::GetCapturedStdout();
+  // The stack comes back as it was recorded, bytes and all.
+  ASSERT_EQ(flushed["UITransactions"].size(), 1u);
+  EXPECT_EQ(flushed["UITransactions"][0]["UIModel"]["functionCallInfo"]["text"], bad);
+  EXPECT_TRUE(W::IsEmpty("BadTextStack"));
+  EXPECT_NE(trace.find("\"text\": \"ok \xEF\xBF\xBD\xEF\xBF\xBD end\""), std::string::npos) << trace;
+  W::UnregisterObject(node.get());
+}

@@ -239,10 +239,13 @@ nlohmann::json ZEMQUVWatcher::Flush(const std::string& i_stackId)
   transactions = nlohmann::json::array();
   Announce(s_pDispatcher, ZEMQUVWatcherDispatcher::Flushed(), i_stackId);
   if (s_debug) {
+    // The stack may hold text that is not UTF-8 (the values come from the
+    // objects): the trace shows such bytes as U+FFFD rather than throwing
+    // after the stack was already emptied.
     std::cout << " ZEMQUVWatcher::Flush() for stack: " << std::endl
               << i_stackId << std::endl
               << " transactions = " << std::endl
-              << flushed.dump(2) << std::endl;
+              << flushed.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
   }
   return flushed;
 }
