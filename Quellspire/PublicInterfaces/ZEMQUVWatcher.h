@@ -80,4 +80,8 @@ protected:
 private:
   // Releases the dispatcher and deletes the registry; nothing calls it.
   static void CleanQUVWatcherOnExit();
+  // Registered, and the entry's weak reference still resolves to the object:
+  // an entry left by an object that died belongs to that object, not to one
+  // born since at its address.
+  static bool _IsRegisteredAlive(ZEMBaseUnknown* i_pObject);
 };

@@ -1,4 +1,6 @@
 // The watcher's transaction log: Log operations, de-duplication, flushing.
+#include <cstddef>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -239,4 +241,107 @@ TEST_F(WatcherLog, DeduplicationErrorIsTracedAndTheTransactionKept)
   const std::string err = testing::internal::GetCapturedStderr();
   EXPECT_EQ(err.rfind("!!! Error in ZEMQUVWatcher::_AddTransaction(): [json.exception.type_error.302]", 0), 0u) << err;
   EXPECT_EQ(Transactions("Broken").back(), bad);
+}
+
+TEST_F(WatcherLog, FailedAdditionDumpLeavesTheObjectToBeAddedAgain)
+{
+  auto panel = Make<DiagPanel>();
+  auto a = Make<DiagNode>();
+  a->parent = panel.get();
+  panel->onChild = json::array({1}); // not an object: the node dump throws after registering a
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(W::LogObjectAddition(ZEMIQUVWatchable_var(a.get()), "FailedAdd", 0), 0);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("type_error.312"), std::string::npos) << err;
+  EXPECT_TRUE(W::IsEmpty("FailedAdd"));
+  EXPECT_FALSE(W::IsRegistered(a.get()));
+  EXPECT_EQ(W::LogFunctionCall(a.get(), json{{"f", 1}}, "FailedAdd"), 1); // still unknown to the tool
+
+  // Once the dump works, the same non-forced addition records the object.
+  panel->onChild = {{"constraints", 2}};
+  EXPECT_EQ(W::LogObjectAddition(ZEMIQUVWatchable_var(a.get()), "FailedAdd", 0), 0);
+  const json t = Transactions("FailedAdd");
+  ASSERT_EQ(t.size(), 1u);
+  EXPECT_EQ(t[0]["action"], "add");
+  EXPECT_EQ(t[0]["UIModel"]["id"], IdOf(a.get()));
+  EXPECT_EQ(W::LogObjectAddition(ZEMIQUVWatchable_var(a.get()), "FailedAdd", 0), 1);
+
+  // A forced addition of an object already added keeps it added when its
+  // dump fails.
+  panel->onChild = json::array({1});
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(W::LogObjectAddition(ZEMIQUVWatchable_var(a.get()), "FailedAdd", 1), 0);
+  testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(W::IsRegistered(a.get()));
+  EXPECT_EQ(W::LogObjectAddition(ZEMIQUVWatchable_var(a.get()), "FailedAdd", 0), 1);
+  EXPECT_TRUE(W::IsEmpty("FailedAdd"));
+}
+
+namespace {
+// Storage for one SlotNode at a time: each one made is born at the address
+// of the one before, as a reused allocation would be.
+alignas(alignof(std::max_align_t)) unsigned char g_slot[sizeof(DiagNode) + 64];
+bool g_slotTaken = false;
+
+class SlotNode : public DiagNode
+{
+public:
+  static void* operator new(std::size_t i_size)
+  {
+    if (g_slotTaken || i_size > sizeof g_slot) throw std::bad_alloc();
+    g_slotTaken = true;
+    return g_slot;
+  }
+  static void operator delete(void*) { g_slotTaken = false; }
+};
+} // namespace
+
+TEST_F(WatcherLog, ObjectBornAtADeadObjectsAddressIsAddedAfresh)
+{
+  auto dead = MakeDiag<SlotNode>();
+  const std::string id = IdOf(dead.get());
+  ASSERT_EQ(W::LogObjectAddition(ZEMIQUVWatchable_var(dead.get()), "Reborn", 0), 0);
+  dead = nullptr; // dies without its removal being logged
+
+  auto born = MakeDiag<SlotNode>();
+  ASSERT_EQ(IdOf(born.get()), id); // same address, so the dead entry answers its address
+  EXPECT_TRUE(W::IsRegistered(born.get()));
+  EXPECT_EQ(W::GetRegisteredObject(id), nullptr);
+  // Not added yet: its changes are not recorded under the dead one's id.
+  born->generic = {{"width", 5}};
+  const struct
+  {
+    const char* what;
+    long result;
+  } before[] = {
+      {"native change", W::LogPropertyValueChange(born.get(), "Width", "Reborn")},
+      {"generic change", W::LogGenericPropertyValueChange(born.get(), "color", json("red"), "Reborn")},
+      {"function call", W::LogFunctionCall(born.get(), json{{"f", 1}}, "Reborn")},
+  };
+  for (const auto& c : before) EXPECT_EQ(c.result, 1) << c.what;
+  auto panel = Make<DiagPanel>();
+  panel->onChild = {{"constraints", 1}};
+  EXPECT_EQ(W::LogConstraintsChange(born.get(), panel.get(), "Reborn"), 1);
+
+  // A non-forced addition dumps it and replaces the dead entry.
+  EXPECT_EQ(W::LogObjectAddition(ZEMIQUVWatchable_var(born.get()), "Reborn", 0), 0);
+  EXPECT_EQ(W::GetRegisteredObject(id), born.get());
+  EXPECT_EQ(W::LogObjectAddition(ZEMIQUVWatchable_var(born.get()), "Reborn", 0), 1);
+  EXPECT_EQ(W::LogFunctionCall(born.get(), json{{"f", 2}}, "Reborn"), 0);
+  json t = Transactions("Reborn");
+  ASSERT_EQ(t.size(), 3u);
+  EXPECT_EQ(t[0]["action"], "add");
+  EXPECT_EQ(t[1]["action"], "add");
+  EXPECT_EQ(t[2], (json{{"action", "functionCall"}, {"UIModel", {{"id", id}, {"functionCallInfo", {{"f", 2}}}}}}));
+
+  // A removal needs no live entry: an object born at the address of one that
+  // died unremoved has that id's removal logged and the stale entry goes.
+  born = nullptr;
+  auto third = MakeDiag<SlotNode>();
+  ASSERT_EQ(IdOf(third.get()), id);
+  EXPECT_EQ(W::LogObjectRemoval(third.get(), "Reborn"), 0);
+  EXPECT_FALSE(W::IsRegistered(third.get()));
+  t = Transactions("Reborn");
+  ASSERT_EQ(t.size(), 1u);
+  EXPECT_EQ(t[0], (json{{"action", "remove"}, {"UIModel", {{"id", id}}}}));
 }

@@ -44,6 +44,14 @@ unsigned char ZEMQUVWatcher::IsRegistered(ZEMBaseUnknown* i_pObject)
   return s_pRegisteredObjects->count(i_pObject->GetImpl()) ? 1 : 0;
 }
 
+bool ZEMQUVWatcher::_IsRegisteredAlive(ZEMBaseUnknown* i_pObject)
+{
+  if (!i_pObject || !s_pRegisteredObjects) return false;
+  ZEMBaseUnknown* impl = i_pObject->GetImpl();
+  auto it = s_pRegisteredObjects->find(impl);
+  return it != s_pRegisteredObjects->end() && it->second.Get() == impl;
+}
+
 ZEMBaseUnknown* ZEMQUVWatcher::GetRegisteredObject(const std::string& i_identifier)
 {
   if (!s_pRegisteredObjects) return nullptr;

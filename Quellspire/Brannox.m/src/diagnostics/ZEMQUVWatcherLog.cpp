@@ -97,7 +97,7 @@ long ZEMQUVWatcher::LogPropertyValueChange(ZEMBaseUnknown* i_pObject, const std:
 {
   if (s_loggingDisabled > 0 || !i_pObject) return E_FAIL;
   ZEMIQUVWatchable_var spWatchable(i_pObject);
-  if (!spWatchable || !IsRegistered(i_pObject)) return 1;
+  if (!spWatchable || !_IsRegisteredAlive(i_pObject)) return 1;
   ZEMIQUVIntrospectable_var spIntrospectable(i_pObject);
   const ZEMQUVIntroDumpServices::StringSet& watched =
       ZEMQUVIntroDumpServices::GetSetOfPropertiesToWatchOnMetaClass(spIntrospectable->GetQUVMetaClass());
@@ -114,7 +114,7 @@ long ZEMQUVWatcher::LogGenericPropertyValueChange(ZEMBaseUnknown* i_pObject, con
 {
   if (s_loggingDisabled > 0 || !i_pObject) return E_FAIL;
   ZEMIQUVWatchable_var spWatchable(i_pObject);
-  if (!spWatchable || !IsRegistered(i_pObject)) return 1;
+  if (!spWatchable || !_IsRegisteredAlive(i_pObject)) return 1;
   if (IsEmptyJson(i_value)) return E_FAIL;
   nlohmann::json model;
   model["id"] = RegisterObject(i_pObject);
@@ -130,7 +130,7 @@ long ZEMQUVWatcher::LogFunctionCall(ZEMBaseUnknown* i_pObject, const nlohmann::j
 {
   if (s_loggingDisabled > 0 || !i_pObject) return E_FAIL;
   ZEMIQUVWatchable_var spWatchable(i_pObject);
-  if (!spWatchable || !IsRegistered(i_pObject)) return 1;
+  if (!spWatchable || !_IsRegisteredAlive(i_pObject)) return 1;
   if (IsEmptyJson(i_functionCallInfo)) return E_FAIL;
   nlohmann::json model;
   model["id"] = RegisterObject(i_pObject);
@@ -145,7 +145,7 @@ long ZEMQUVWatcher::LogConstraintsChange(ZEMBaseUnknown* i_pChild, ZEMBaseUnknow
 {
   if (s_loggingDisabled > 0 || !i_pChild || !i_pParent) return E_FAIL;
   ZEMIQUVWatchable_var spWatchable(i_pChild);
-  if (!spWatchable || !IsRegistered(i_pChild)) return 1;
+  if (!spWatchable || !_IsRegisteredAlive(i_pChild)) return 1;
   nlohmann::json dump = ZEMQUVIntroDumpServices::GetDumpRelatedToChildPropertyChange(i_pChild, i_pParent, "constraints");
   if (IsEmptyJson(dump)) return E_FAIL;
   dump["parentId"] = ComputeIdentifier(i_pParent);
@@ -159,7 +159,9 @@ long ZEMQUVWatcher::LogObjectAddition(const ZEMIQUVWatchable_var& i_spObject, co
                                       unsigned char i_force)
 {
   if (s_loggingDisabled > 0 || !i_spObject) return E_FAIL;
-  if (s_pRegisteredObjects && IsRegistered(i_spObject.get()) && !i_force) return 1;
+  // Added once unless forced; an entry whose object died does not count, so
+  // an object born at its address is added (and its entry replaced).
+  if (_IsRegisteredAlive(i_spObject.get()) && !i_force) return 1;
   if (!i_spObject->IsWatchable()) return 1;
   return _LogTransaction("add", i_spObject.get(), i_stackId);
 }
@@ -181,8 +183,13 @@ long ZEMQUVWatcher::_LogTransaction(const std::string& i_action, ZEMBaseUnknown*
   nlohmann::json transaction = {{"action", i_action}};
   nlohmann::json model;
   if (i_action == "add") {
-    // Dumping registers the object and the content dumped with it.
+    // Dumping registers the object and the content dumped with it. A dump
+    // that fails after registering the object records nothing: the object
+    // then leaves the registry again unless it was there before, so that a
+    // later addition dumps it once more instead of answering "added".
+    const bool wasRegistered = _IsRegisteredAlive(i_pObject);
     model = ZEMQUVIntroDumpServices::DumpJSONStructure(i_pObject);
+    if (IsEmptyJson(model) && !wasRegistered) UnregisterObject(i_pObject);
   } else if (i_action == "remove") {
     model = {{"id", ComputeIdentifier(i_pObject)}};
   }
