@@ -5,7 +5,9 @@
 //
 // The boxed Get, Set and Call of the untyped accessors and the typed getters
 // check the object; the typed setters' Set and every unboxed entry point
-// call the function without checking it (callers pass a live object).
+// call the function without checking it (callers pass a live object). An
+// accessor built with a null function (reported then) answers the neutral
+// value, a null value, 0 or "", and writes nothing.
 #include "ZEMQUVAttachedPropertyGetter.h"
 #include "ZEMQUVAttachedPropertySetter.h"
 #include "ZEMQUVMethodCaller.h"
@@ -29,7 +31,7 @@ public:
   typedef int (*Function)(ZEMBaseUnknown*);
   explicit ZEMQUVStaticPropertyGetter_int(Function i_pGetterFunc);
   ZEMBaseUnknown_var Get(ZEMBaseUnknown* i_pImplementation) override;
-  int Get_int(ZEMBaseUnknown* i_pImplementation) override { return _pGetterFunc(i_pImplementation); }
+  int Get_int(ZEMBaseUnknown* i_pImplementation) override { return _pGetterFunc ? _pGetterFunc(i_pImplementation) : 0; }
   ZEMQUVPropertyTypeCode GetPropertyType() override { return ZEMQUVIntPropertyType; }
 
 private:
@@ -43,7 +45,7 @@ public:
   explicit ZEMQUVStaticPropertyGetter_bool(Function i_pGetterFunc);
   ZEMBaseUnknown_var Get(ZEMBaseUnknown* i_pImplementation) override;
   // Get_int keeps the default: 0.
-  bool Get_bool(ZEMBaseUnknown* i_pImplementation) { return _pGetterFunc(i_pImplementation); }
+  bool Get_bool(ZEMBaseUnknown* i_pImplementation) { return _pGetterFunc ? _pGetterFunc(i_pImplementation) : false; }
   ZEMQUVPropertyTypeCode GetPropertyType() override { return ZEMQUVBoolPropertyType; }
 
 private:
@@ -58,7 +60,7 @@ public:
   ZEMBaseUnknown_var Get(ZEMBaseUnknown* i_pImplementation) override;
   ZEMUnicodeString Get_ZEMUnicodeString(ZEMBaseUnknown* i_pImplementation) override
   {
-    return _pGetterFunc(i_pImplementation);
+    return _pGetterFunc ? _pGetterFunc(i_pImplementation) : ZEMUnicodeString();
   }
   ZEMQUVPropertyTypeCode GetPropertyType() override { return ZEMQUVUnicodeStringPropertyType; }
 
@@ -84,7 +86,10 @@ public:
   explicit ZEMQUVStaticPropertySetter_int(Function i_pSetterFunc);
   // Writes only a value that unboxes as int (a bool box does).
   void Set(ZEMBaseUnknown* i_pImplementation, const ZEMBaseUnknown_var& i_value) override;
-  void Set_int(ZEMBaseUnknown* i_pImplementation, int i_value) override { _pSetterFunc(i_pImplementation, i_value); }
+  void Set_int(ZEMBaseUnknown* i_pImplementation, int i_value) override
+  {
+    if (_pSetterFunc) _pSetterFunc(i_pImplementation, i_value);
+  }
   ZEMQUVPropertyTypeCode GetPropertyType() override { return ZEMQUVIntPropertyType; }
 
 private:
@@ -99,7 +104,10 @@ public:
   // Writes only a value that unboxes as bool (an int box does).
   void Set(ZEMBaseUnknown* i_pImplementation, const ZEMBaseUnknown_var& i_value) override;
   // Set_int keeps the default: nothing.
-  virtual void Set_bool(ZEMBaseUnknown* i_pImplementation, bool i_value) { _pSetterFunc(i_pImplementation, i_value); }
+  virtual void Set_bool(ZEMBaseUnknown* i_pImplementation, bool i_value)
+  {
+    if (_pSetterFunc) _pSetterFunc(i_pImplementation, i_value);
+  }
   ZEMQUVPropertyTypeCode GetPropertyType() override { return ZEMQUVBoolPropertyType; }
 
 private:
@@ -115,7 +123,7 @@ public:
   void Set(ZEMBaseUnknown* i_pImplementation, const ZEMBaseUnknown_var& i_value) override;
   void Set_ZEMUnicodeString(ZEMBaseUnknown* i_pImplementation, const ZEMUnicodeString& i_value) override
   {
-    _pSetterFunc(i_pImplementation, i_value);
+    if (_pSetterFunc) _pSetterFunc(i_pImplementation, i_value);
   }
   ZEMQUVPropertyTypeCode GetPropertyType() override { return ZEMQUVUnicodeStringPropertyType; }
 

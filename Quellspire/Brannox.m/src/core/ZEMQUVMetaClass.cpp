@@ -42,6 +42,7 @@ struct ZEMQUVMetaClassRegistry
   }
 
   static ZEMQUVMetaClass* ForName(const ZEMUnicodeString& i_name, bool i_allowDeclarative);
+  static ZEMQUVMetaClass* ForMetaObject(const ZEMMetaClass* i_metaObject, bool i_allowDeclarative);
   static ZEMQUVMetaClass* Load(const ZEMUnicodeString& i_name, bool i_allowDeclarative);
   static void Record(const ZEMUnicodeString& i_name, ZEMQUVMetaClass* i_pMeta)
   {
@@ -75,11 +76,19 @@ ZEMQUVMetaClass* ZEMQUVMetaClassRegistry::ForName(const ZEMUnicodeString& i_name
   if (ZEMQUVMetaClass* const* known = Registry().names.Locate(i_name)) return *known;
   const std::string narrow = i_name.ConvertToUTF8();
   if (const ZEMMetaClass* classObject = QueryMetaObject(narrow.c_str()))
-    return ZEMQUVMetaClass::ForMetaObject(classObject);
+    return ForMetaObject(classObject, i_allowDeclarative);
   return Load(i_name, i_allowDeclarative);
 }
 
 ZEMQUVMetaClass* ZEMQUVMetaClass::ForMetaObject(const ZEMMetaClass* i_metaObject)
+{
+  return ZEMQUVMetaClassRegistry::ForMetaObject(i_metaObject, true);
+}
+
+// i_allowDeclarative is false once a declarative name was resolved: the class
+// and its ancestors then load only under their own names, so that classes
+// whose names the dictionary makes each other's declarative names end.
+ZEMQUVMetaClass* ZEMQUVMetaClassRegistry::ForMetaObject(const ZEMMetaClass* i_metaObject, bool i_allowDeclarative)
 {
   if (!i_metaObject) {
     Check_Pointer_Failed__("i_metaObject", __FILE__, __LINE__);
@@ -92,9 +101,9 @@ ZEMQUVMetaClass* ZEMQUVMetaClass::ForMetaObject(const ZEMMetaClass* i_metaObject
     r.pointers.Set(i_metaObject, *known);
     return *known;
   }
-  ZEMQUVMetaClass* result = ZEMQUVMetaClassRegistry::Load(name, true);
+  ZEMQUVMetaClass* result = Load(name, i_allowDeclarative);
   // A class without a builder of its own answers with its nearest ancestor's.
-  if (!result && i_metaObject->GetBaseClass()) result = ForMetaObject(i_metaObject->GetBaseClass());
+  if (!result && i_metaObject->GetBaseClass()) result = ForMetaObject(i_metaObject->GetBaseClass(), i_allowDeclarative);
   r.pointers.Set(i_metaObject, result);
   r.names.Set(name, result);
   return result;

@@ -34,7 +34,8 @@ ZEMQUVPropertyTypeCode ZEMQUVAttachedPropertySetter::GetPropertyType() { return 
 ZEMQUVMethodCaller::~ZEMQUVMethodCaller() = default;
 
 namespace {
-// A null function is reported; the accessor is built all the same.
+// A null function is reported; the accessor is built all the same, and then
+// answers the neutral value (a null value, 0, "") and writes nothing.
 template <class F>
 F CheckedGetter(F i_pFunc)
 {
@@ -60,7 +61,7 @@ ZEMQUVStaticPropertyGetter::ZEMQUVStaticPropertyGetter(Function i_pGetterFunc) :
 }
 ZEMBaseUnknown_var ZEMQUVStaticPropertyGetter::Get(ZEMBaseUnknown* i_pImplementation)
 {
-  if (!CheckedObject(i_pImplementation)) return ZEMBaseUnknown_var();
+  if (!CheckedObject(i_pImplementation) || !_pGetterFunc) return ZEMBaseUnknown_var();
   return _pGetterFunc(i_pImplementation);
 }
 
@@ -70,7 +71,7 @@ ZEMQUVStaticPropertyGetter_int::ZEMQUVStaticPropertyGetter_int(Function i_pGette
 }
 ZEMBaseUnknown_var ZEMQUVStaticPropertyGetter_int::Get(ZEMBaseUnknown* i_pImplementation)
 {
-  if (!CheckedObject(i_pImplementation)) return ZEMBaseUnknown_var();
+  if (!CheckedObject(i_pImplementation) || !_pGetterFunc) return ZEMBaseUnknown_var();
   return ZEMBoxingOfint::Box(_pGetterFunc(i_pImplementation));
 }
 
@@ -80,7 +81,7 @@ ZEMQUVStaticPropertyGetter_bool::ZEMQUVStaticPropertyGetter_bool(Function i_pGet
 }
 ZEMBaseUnknown_var ZEMQUVStaticPropertyGetter_bool::Get(ZEMBaseUnknown* i_pImplementation)
 {
-  if (!CheckedObject(i_pImplementation)) return ZEMBaseUnknown_var();
+  if (!CheckedObject(i_pImplementation) || !_pGetterFunc) return ZEMBaseUnknown_var();
   return ZEMBoxingOfbool::Box(_pGetterFunc(i_pImplementation));
 }
 
@@ -90,7 +91,7 @@ ZEMQUVStaticPropertyGetter_ZEMUnicodeString::ZEMQUVStaticPropertyGetter_ZEMUnico
 }
 ZEMBaseUnknown_var ZEMQUVStaticPropertyGetter_ZEMUnicodeString::Get(ZEMBaseUnknown* i_pImplementation)
 {
-  if (!CheckedObject(i_pImplementation)) return ZEMBaseUnknown_var();
+  if (!CheckedObject(i_pImplementation) || !_pGetterFunc) return ZEMBaseUnknown_var();
   return ZEMBoxingOfZEMUnicodeString::Box(_pGetterFunc(i_pImplementation));
 }
 
@@ -99,7 +100,7 @@ ZEMQUVStaticPropertySetter::ZEMQUVStaticPropertySetter(Function i_pSetterFunc) :
 }
 void ZEMQUVStaticPropertySetter::Set(ZEMBaseUnknown* i_pImplementation, const ZEMBaseUnknown_var& i_value)
 {
-  if (CheckedObject(i_pImplementation)) _pSetterFunc(i_pImplementation, i_value);
+  if (CheckedObject(i_pImplementation) && _pSetterFunc) _pSetterFunc(i_pImplementation, i_value);
 }
 
 ZEMQUVStaticPropertySetter_int::ZEMQUVStaticPropertySetter_int(Function i_pSetterFunc)
@@ -109,7 +110,7 @@ ZEMQUVStaticPropertySetter_int::ZEMQUVStaticPropertySetter_int(Function i_pSette
 void ZEMQUVStaticPropertySetter_int::Set(ZEMBaseUnknown* i_pImplementation, const ZEMBaseUnknown_var& i_value)
 {
   int value = 0;
-  if (ZEMBoxingOfint::Unbox(i_value, value) == S_OK) _pSetterFunc(i_pImplementation, value);
+  if (_pSetterFunc && ZEMBoxingOfint::Unbox(i_value, value) == S_OK) _pSetterFunc(i_pImplementation, value);
 }
 
 ZEMQUVStaticPropertySetter_bool::ZEMQUVStaticPropertySetter_bool(Function i_pSetterFunc)
@@ -119,7 +120,7 @@ ZEMQUVStaticPropertySetter_bool::ZEMQUVStaticPropertySetter_bool(Function i_pSet
 void ZEMQUVStaticPropertySetter_bool::Set(ZEMBaseUnknown* i_pImplementation, const ZEMBaseUnknown_var& i_value)
 {
   bool value = false;
-  if (ZEMBoxingOfbool::Unbox(i_value, value) == S_OK) _pSetterFunc(i_pImplementation, value);
+  if (_pSetterFunc && ZEMBoxingOfbool::Unbox(i_value, value) == S_OK) _pSetterFunc(i_pImplementation, value);
 }
 
 ZEMQUVStaticPropertySetter_ZEMUnicodeString::ZEMQUVStaticPropertySetter_ZEMUnicodeString(Function i_pSetterFunc)
@@ -130,7 +131,8 @@ void ZEMQUVStaticPropertySetter_ZEMUnicodeString::Set(ZEMBaseUnknown* i_pImpleme
                                                       const ZEMBaseUnknown_var& i_value)
 {
   ZEMUnicodeString value;
-  if (ZEMBoxingOfZEMUnicodeString::Unbox(i_value, value) == S_OK) _pSetterFunc(i_pImplementation, value);
+  if (_pSetterFunc && ZEMBoxingOfZEMUnicodeString::Unbox(i_value, value) == S_OK)
+    _pSetterFunc(i_pImplementation, value);
 }
 
 ZEMQUVStaticAttachedPropertyGetter::ZEMQUVStaticAttachedPropertyGetter(Function i_pGetterFunc)
@@ -140,7 +142,7 @@ ZEMQUVStaticAttachedPropertyGetter::ZEMQUVStaticAttachedPropertyGetter(Function 
 ZEMBaseUnknown_var ZEMQUVStaticAttachedPropertyGetter::Get(ZEMBaseUnknown* i_pImplementation,
                                                            const ZEMBaseUnknown_var& i_attachedTo)
 {
-  if (!CheckedObject(i_pImplementation)) return ZEMBaseUnknown_var();
+  if (!CheckedObject(i_pImplementation) || !_pGetterFunc) return ZEMBaseUnknown_var();
   return _pGetterFunc(i_pImplementation, i_attachedTo);
 }
 
@@ -151,7 +153,7 @@ ZEMQUVStaticAttachedPropertySetter::ZEMQUVStaticAttachedPropertySetter(Function 
 void ZEMQUVStaticAttachedPropertySetter::Set(ZEMBaseUnknown* i_pImplementation, const ZEMBaseUnknown_var& i_attachedTo,
                                              const ZEMBaseUnknown_var& i_value)
 {
-  if (CheckedObject(i_pImplementation)) _pSetterFunc(i_pImplementation, i_attachedTo, i_value);
+  if (CheckedObject(i_pImplementation) && _pSetterFunc) _pSetterFunc(i_pImplementation, i_attachedTo, i_value);
 }
 
 ZEMQUVStaticMethodCaller::ZEMQUVStaticMethodCaller(Function i_pCallerFunc) : _pCallerFunc(i_pCallerFunc)
@@ -160,6 +162,6 @@ ZEMQUVStaticMethodCaller::ZEMQUVStaticMethodCaller(Function i_pCallerFunc) : _pC
 }
 ZEMBaseUnknown_var ZEMQUVStaticMethodCaller::Call(ZEMBaseUnknown* i_pImplementation)
 {
-  if (!CheckedObject(i_pImplementation)) return ZEMBaseUnknown_var();
+  if (!CheckedObject(i_pImplementation) || !_pCallerFunc) return ZEMBaseUnknown_var();
   return _pCallerFunc(i_pImplementation);
 }

@@ -284,8 +284,11 @@ void ZEMQUVIntroDumpServices::MarkHandlerInformationFromType(const std::string& 
   if (it == t.handlerInformation.end() || !Has(*it, "dumped") || (*it)["dumped"] != false) return;
   (*it)["dumped"] = true;
   if (!t.handlerInformationToDump.contains(i_genericType)) {
-    const nlohmann::json& information = Has(*it, "handlerInformation") ? (*it)["handlerInformation"] : nlohmann::json();
-    t.handlerInformationToDump[i_genericType] = information.get<std::string>();
+    // Read where it is stored: the information may be nested deeper than a
+    // copy could recurse. Anything but text raises the JSON type error.
+    static const nlohmann::json s_none;
+    const nlohmann::json* information = Has(*it, "handlerInformation") ? &(*it)["handlerInformation"] : &s_none;
+    t.handlerInformationToDump[i_genericType] = information->get<std::string>();
   }
 }
 

@@ -8,7 +8,13 @@
 
 ZEMQUVSHdrObjOutputStream::ZEMQUVSHdrObjOutputStream(ZEMQUVOutputStream* i_pStream,
                                                      ZEMQUVObjectEncoderProvider* i_pEncoderProvider)
-    : ZEMQUVObjectOutputStream(i_pStream), _pEncoderProvider(i_pEncoderProvider)
+    : ZEMQUVSHdrObjOutputStream(i_pStream, i_pEncoderProvider, 0)
+{
+}
+
+ZEMQUVSHdrObjOutputStream::ZEMQUVSHdrObjOutputStream(ZEMQUVOutputStream* i_pStream,
+                                                     ZEMQUVObjectEncoderProvider* i_pEncoderProvider, int i_depth)
+    : ZEMQUVObjectOutputStream(i_pStream), _pEncoderProvider(i_pEncoderProvider), _depth(i_depth)
 {
   if (!_pEncoderProvider) {
     SetError(InvalidInput);
@@ -28,6 +34,12 @@ int ZEMQUVSHdrObjOutputStream::WriteObject(ZEMBaseUnknown* i_pObj)
   if (!_pEncoderProvider) {
     SetError(InvalidInput);
     CheckFailure__("_pEncoderProvider is NULL", __FILE__, __LINE__);
+    return 0;
+  }
+  // Refused before the encoder runs: the reader would refuse the record.
+  if (_depth >= kMaxNesting) {
+    SetError(InvalidInput);
+    CheckFailure__("Objects are nested too deeply", __FILE__, __LINE__, "the limit is 64 levels");
     return 0;
   }
   const ZEMMetaClass* pClass = nullptr;
@@ -51,7 +63,7 @@ int ZEMQUVSHdrObjOutputStream::WriteObject(ZEMBaseUnknown* i_pObj)
 
   // The payload is complete before anything reaches this stream.
   ZEMQUVArrayOutputStream aos(0);
-  ZEMQUVSHdrObjOutputStream oos(&aos, _pEncoderProvider);
+  ZEMQUVSHdrObjOutputStream oos(&aos, _pEncoderProvider, _depth + 1);
   if (spEncoder->WriteObject(oos, i_pObj)) {
     int valueDataSize = 0;
     const unsigned char* valueData = aos.GetArray(valueDataSize);

@@ -150,31 +150,46 @@ ZEMQUV_IMPLEMENT_BOX_UNBOX(ZEMListValZEMMathPoint, ZEMListValZEMMathPoint)
 ZEMQUV_IMPLEMENT_UNSTREAMER(ZEMListValZEMMathPoint)
 
 // int and bool hand out shared boxes: the int boxes of 0, 1 and 2 and both
-// bool boxes are made on the first Box call of their class and kept until
-// exit. Each unboxes the other's boxes too, after trying its own class.
+// bool boxes. Each unboxes the other's boxes too, after trying its own class.
+//
+// The table is filled by the library's start-up code, so its exit-time
+// destructor is registered before that of any static built later (in this
+// library's clients or in libraries loaded after it); those can still box in
+// their destructors. The destructor empties the entries, and from then on Box
+// hands out fresh boxes: a static destroyed after the table (or an initialiser
+// that boxes before it is filled) gets a box of its own, never a dangling one.
 namespace {
 struct SharedBoxes
 {
   ZEMBaseUnknown_var ints[3];
   ZEMBaseUnknown_var bools[2];
+
+  constexpr SharedBoxes() = default;
+  ~SharedBoxes()
+  {
+    for (ZEMBaseUnknown_var& box : ints)
+      box = nullptr;
+    for (ZEMBaseUnknown_var& box : bools)
+      box = nullptr;
+  }
+  // While the entries are empty, Box makes fresh boxes: they become the shared ones.
+  void Fill()
+  {
+    for (int i = 0; i < 3; ++i)
+      ints[i] = ZEMBoxingOfint::Box(i);
+    bools[0] = ZEMBoxingOfbool::Box(false);
+    bools[1] = ZEMBoxingOfbool::Box(true);
+  }
 };
-// Released by its exit-time destructor; the object model's tables outlive it.
-SharedBoxes& Shared()
-{
-  static SharedBoxes s_shared;
-  return s_shared;
-}
+// Constant-initialised: empty, and usable, before any start-up code runs.
+constinit SharedBoxes s_sharedBoxes;
+const bool s_sharedBoxesFilled = (s_sharedBoxes.Fill(), true);
 } // namespace
 
 ZEMBaseUnknown_var ZEMBoxingOfint::Box(const int& i_value)
 {
-  static const bool s_built = [] {
-    SharedBoxes& s = Shared();
-    for (int i = 0; i < 3; ++i) s.ints[i] = ZEMBaseUnknown_var::Adopt(new ZEMBoxingOfint(i));
-    return true;
-  }();
-  (void)s_built;
-  if (static_cast<unsigned int>(i_value) <= 2u) return Shared().ints[i_value];
+  if (static_cast<unsigned int>(i_value) <= 2u)
+    if (ZEMBaseUnknown* shared = s_sharedBoxes.ints[i_value].get()) return ZEMBaseUnknown_var(shared);
   return ZEMBaseUnknown_var::Adopt(new ZEMBoxingOfint(i_value));
 }
 
@@ -193,14 +208,8 @@ HRESULT ZEMBoxingOfint::Unbox(const ZEMBaseUnknown_var& i_value, int& o_value)
 
 ZEMBaseUnknown_var ZEMBoxingOfbool::Box(const bool& i_value)
 {
-  static const bool s_built = [] {
-    SharedBoxes& s = Shared();
-    s.bools[0] = ZEMBaseUnknown_var::Adopt(new ZEMBoxingOfbool(false));
-    s.bools[1] = ZEMBaseUnknown_var::Adopt(new ZEMBoxingOfbool(true));
-    return true;
-  }();
-  (void)s_built;
-  return Shared().bools[i_value ? 1 : 0];
+  if (ZEMBaseUnknown* shared = s_sharedBoxes.bools[i_value ? 1 : 0].get()) return ZEMBaseUnknown_var(shared);
+  return ZEMBaseUnknown_var::Adopt(new ZEMBoxingOfbool(i_value));
 }
 
 HRESULT ZEMBoxingOfbool::Unbox(const ZEMBaseUnknown_var& i_value, bool& o_value)
