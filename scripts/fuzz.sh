@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs each for a while
 # (FUZZ_SECONDS, 30 by default), each from a corpus folder of its own under
-# build/fuzz/corpus/.
+# build/fuzz/corpus/, seeded from fuzz/corpus/ where a target has seeds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -15,5 +15,8 @@ for target in build/fuzz/bin/*Fuzz; do
   name=$(basename "$target")
   mkdir -p "build/fuzz/corpus/$name"
   echo "== $name for ${seconds}s"
-  "$target" -max_total_time="$seconds" -print_final_stats=1 "build/fuzz/corpus/$name"
+  # The seeds kept in fuzz/corpus/<name> are read beside the working corpus.
+  seeds=()
+  [ -d "fuzz/corpus/$name" ] && seeds=("fuzz/corpus/$name")
+  "$target" -max_total_time="$seconds" -print_final_stats=1 "build/fuzz/corpus/$name" "${seeds[@]}"
 done

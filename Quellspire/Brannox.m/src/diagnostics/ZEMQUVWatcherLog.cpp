@@ -217,9 +217,8 @@ long ZEMQUVWatcher::_LogTransaction(const std::string& i_action, ZEMBaseUnknown*
       const nlohmann::json onChild =
           ZEMQUVIntroDumpServices::GetJSONDumpedPropertiesOnChild(spParent.get(), spWatchable.get());
       if (!IsEmptyJson(onChild)) {
-        nlohmann::json properties = model.contains("properties") ? model["properties"] : nlohmann::json();
-        properties.update(onChild);
-        model["properties"] = std::move(properties);
+        // Merged in place: the dumped properties may be nested deeper than a copy could recurse.
+        model["properties"].update(onChild);
       }
     }
   }
