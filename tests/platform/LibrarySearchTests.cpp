@@ -4,6 +4,8 @@
 // program's folder and beside the platform libraries.
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 #include <string>
 
 #include "ZEMLibraryLoader.h"
@@ -98,3 +100,12 @@ TEST(LibrarySearch, AMissingLibraryIsToldWithTheFoldersSearched)
   EXPECT_NE(err.find("then the loader path)"), std::string::npos) << err;
 }
 
+TEST(LibrarySearch, APlainNameFindsTheVersionedLibraryAlreadyLinked)
+{
+  // The suite links libOstrel.so.<major> (its SONAME); loading "Ostrel" by
+  // plain name goes through the lib<name>.so link to that same library.
+  void* linked = dlopen(("libOstrel.so." + std::to_string(BRANNOX_VERSION_MAJOR)).c_str(), RTLD_NOW | RTLD_NOLOAD);
+  ASSERT_NE(linked, nullptr) << dlerror();
+  EXPECT_EQ(ZEMSysLoadLibrary("Ostrel"), linked);
+  dlclose(linked);
+}
