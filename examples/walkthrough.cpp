@@ -33,7 +33,10 @@
 #include "ZEMQUVTrigger.h"
 
 namespace {
-void Step(const char* i_title) { std::printf("\n== %s\n", i_title); }
+void Step(const char* i_title)
+{
+  std::printf("\n== %s\n", i_title);
+}
 
 // Listens to "PropertiesChanged" of the sliders it subscribed to.
 class Observer : public ZEMQUVEventSubscriberEventListener
@@ -104,7 +107,8 @@ int main()
   Step("Reading and writing by name through the adapter");
   ZEMBaseUnknown_var slider = Make("Slider");
   ZEMIQUVIntrospectable_var intro(slider.get());
-  std::printf("asking twice gives the same adapter: %s\n", ZEMIQUVIntrospectable_var(slider.get()) == intro ? "yes" : "no");
+  std::printf("asking twice gives the same adapter: %s\n",
+              ZEMIQUVIntrospectable_var(slider.get()) == intro ? "yes" : "no");
   intro->SetProperty("Value", ZEMBoxingOfint::Box(7));
   ZEMBoxingOfint::Unbox(intro->GetProperty("Value"), w);
   ZEMUnicodeString caption;
@@ -116,8 +120,8 @@ int main()
 
   Step("Observing changes");
   auto observer = ZEMInterfaceVar<Observer>::Adopt(new Observer());
-  intro->SubscribeToPropertiesChangedEvent(
-      observer.get(), static_cast<ZEMQUVPropertiesChangedMethod>(&Observer::OnChanged));
+  intro->SubscribeToPropertiesChangedEvent(observer.get(),
+                                           static_cast<ZEMQUVPropertiesChangedMethod>(&Observer::OnChanged));
   intro->SetProperty("Value", ZEMBoxingOfint::Box(11));
   intro->SetProperty("Value", ZEMBoxingOfint::Box(11)); // unchanged: the setter notifies nobody
 

@@ -21,7 +21,10 @@ private:
 };
 } // namespace
 
-ZEMQUVEventHandler* Lamp::SwitchOn(ZEMBaseUnknown* i_pLamp) { return new LampSwitch(static_cast<Lamp*>(i_pLamp)); }
+ZEMQUVEventHandler* Lamp::SwitchOn(ZEMBaseUnknown* i_pLamp)
+{
+  return new LampSwitch(static_cast<Lamp*>(i_pLamp));
+}
 
 ZEMQUV_DEFINE_INTROSPECTABLE(Slider, ZEMBaseUnknown, "Walkthrough",
                              Property<&Slider::GetValue, &Slider::SetValue>("Value").Declarative("value"),

@@ -24,7 +24,7 @@ TEST_F(ZEMQUVReportTest, ReportsCarryTheBaseNameOfTheirSourceFile)
   ZEMBaseUnknown_var widget = MakeWidget();
   ASSERT_FALSE(widget.IsNull());
   ZEMIQUVIntrospectable_var(widget.get())->SetProperty("Count", ZEMBoxingOfint::Box(3)); // read-only: adapter
-  ZEMQUVDynArray<int> negative(-3); // header code, compiled here
+  ZEMQUVDynArray<int> negative(-3);                                                      // header code, compiled here
   ASSERT_EQ(reports.Count(), 3u);
   const char* expected[] = {"ZEMQUVMetaClass.cpp", "ZEMQUVIntrospectableAdapter.cpp", "ZEMQUVConstArray.h"};
   for (size_t i = 0; i < 3; ++i) {

@@ -80,23 +80,25 @@ const ZEMQUVMetaClassBuilderMethodStruct kMethods[] = {{"Reset", "reset", "int",
 ZEMQUVGlue::ClassRows<S> ShortRows()
 {
   using namespace ZEMQUVGlue;
-  return Gather<S>(Property<&S::GetWidth, &S::SetWidth>("Width").Declarative("width"),
-                   Property<&S::GetCount>("Count").Priority(3),
-                   Property<&S::GetWidth, &S::SetWidth>("Mode").Type("enum--GlueSample::Mode").ReadOnly(),
-                   Property<&S::GetTitle, &S::SetTitle>("Title").Tweak("text"),
-                   Property<&S::GetVisible, &S::SetVisible>("Visible"), Property<&S::GetRatio>("Ratio").ValueTypeFlag(2),
-                   Property<ZEMBoxingOfZEMMathPoint, &S::GetOrigin, &S::SetOrigin>("Origin"),
-                   Property<&S::GetContent, &S::SetContent>("Content"),
-                   Attached<&S::GetDock, &S::SetDock>("Dock", "int"), Method<&S::Reset>("Reset", "int").Declarative("reset"),
-                   Event("Full", &S::FullEvent), Handler("OnFull", ZEMQUVEventArgs::MetaObject(), &S::OnFull),
-                   Callback("OnDone", &S::OnDone), Notification("Done", "ZEMNotification"),
-                   HandlersSupport("Add", &S::Add, "Remove", &S::Remove, "Send", &S::Send), DeclarativeName("sample"));
+  return Gather<S>(
+      Property<&S::GetWidth, &S::SetWidth>("Width").Declarative("width"), Property<&S::GetCount>("Count").Priority(3),
+      Property<&S::GetWidth, &S::SetWidth>("Mode").Type("enum--GlueSample::Mode").ReadOnly(),
+      Property<&S::GetTitle, &S::SetTitle>("Title").Tweak("text"), Property<&S::GetVisible, &S::SetVisible>("Visible"),
+      Property<&S::GetRatio>("Ratio").ValueTypeFlag(2),
+      Property<ZEMBoxingOfZEMMathPoint, &S::GetOrigin, &S::SetOrigin>("Origin"),
+      Property<&S::GetContent, &S::SetContent>("Content"), Attached<&S::GetDock, &S::SetDock>("Dock", "int"),
+      Method<&S::Reset>("Reset", "int").Declarative("reset"), Event("Full", &S::FullEvent),
+      Handler("OnFull", ZEMQUVEventArgs::MetaObject(), &S::OnFull), Callback("OnDone", &S::OnDone),
+      Notification("Done", "ZEMNotification"), HandlersSupport("Add", &S::Add, "Remove", &S::Remove, "Send", &S::Send),
+      DeclarativeName("sample"));
 }
 
-bool SameText(const char* a, const char* b) { return a == b || (a && b && !std::strcmp(a, b)); }
+bool SameText(const char* a, const char* b)
+{
+  return a == b || (a && b && !std::strcmp(a, b));
+}
 
-template <class Row>
-void ExpectSameProperties(const std::vector<Row>& i_short, const Row* i_long, size_t i_count)
+template <class Row> void ExpectSameProperties(const std::vector<Row>& i_short, const Row* i_long, size_t i_count)
 {
   ASSERT_EQ(i_short.size(), i_count);
   for (size_t i = 0; i < i_count; ++i) {
@@ -206,8 +208,9 @@ TEST_F(ZEMQUVReportTest, AShortGlueClassIsFoundThroughTheDictionary)
   ZEMIQUVIntrospectable_var intro(object.get());
   ASSERT_FALSE(intro.IsNull());
   EXPECT_STREQ(intro->GetImpl(1)->IsA(), "ShortButtonQUVIntro");
-  for (const char* name : {"CreateBOAZEMIQUVIntrospectableShortWidgetQUVIntro", "fctCreateShortWidgetQUVMetaClassBuilder",
-                           "CreateBOAZEMIQUVIntrospectableShortButtonQUVIntro", "fctCreateShortButtonQUVMetaClassBuilder"})
+  for (const char* name :
+       {"CreateBOAZEMIQUVIntrospectableShortWidgetQUVIntro", "fctCreateShortWidgetQUVMetaClassBuilder",
+        "CreateBOAZEMIQUVIntrospectableShortButtonQUVIntro", "fctCreateShortButtonQUVMetaClassBuilder"})
     EXPECT_NE(ZEMGetEntryPoint("BrannoxShortGlueClasses", name).function, nullptr) << name;
   auto* made = static_cast<ZEMQUVMetaClassBuilder*>(
       ZEMCreateExternalObject("ShortWidgetQUVMetaClassBuilder", nullptr, "BrannoxShortGlueClasses", nullptr));

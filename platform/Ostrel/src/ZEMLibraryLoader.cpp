@@ -78,9 +78,12 @@ int ReadMainProgramPath(dl_phdr_info* i_pInfo, size_t, void* o_pData)
   long runpath = -1;
   long rpath = -1;
   for (const ElfW(Dyn)* d = dyn; d->d_tag != DT_NULL; ++d) {
-    if (d->d_tag == DT_STRTAB) strtab = d->d_un.d_ptr;
-    else if (d->d_tag == DT_RUNPATH) runpath = static_cast<long>(d->d_un.d_val);
-    else if (d->d_tag == DT_RPATH) rpath = static_cast<long>(d->d_un.d_val);
+    if (d->d_tag == DT_STRTAB)
+      strtab = d->d_un.d_ptr;
+    else if (d->d_tag == DT_RUNPATH)
+      runpath = static_cast<long>(d->d_un.d_val);
+    else if (d->d_tag == DT_RPATH)
+      rpath = static_cast<long>(d->d_un.d_val);
   }
   if (!strtab) return 1;
   // The loader relocates the address in place on most targets; where it does
@@ -88,8 +91,10 @@ int ReadMainProgramPath(dl_phdr_info* i_pInfo, size_t, void* o_pData)
   if (strtab < i_pInfo->dlpi_addr) strtab += i_pInfo->dlpi_addr;
   const char* strings = reinterpret_cast<const char*>(strtab);
   // As the loader does: DT_RUNPATH when present, else DT_RPATH.
-  if (runpath >= 0) out->runpath = strings + runpath;
-  else if (rpath >= 0) out->runpath = strings + rpath;
+  if (runpath >= 0)
+    out->runpath = strings + runpath;
+  else if (rpath >= 0)
+    out->runpath = strings + rpath;
   return 1;
 }
 
@@ -132,7 +137,9 @@ const std::vector<std::string>& SearchFolders()
 
 bool Exists(const std::string& i_path)
 {
-  struct stat st{};
+  struct stat st
+  {
+  };
   return stat(i_path.c_str(), &st) == 0;
 }
 
@@ -157,7 +164,10 @@ const char* ZEMSysGetLibraryDirectory()
   return s_dir.c_str();
 }
 
-int ZEMSysGetLibrarySearchFolderCount() { return static_cast<int>(SearchFolders().size()); }
+int ZEMSysGetLibrarySearchFolderCount()
+{
+  return static_cast<int>(SearchFolders().size());
+}
 
 const char* ZEMSysGetLibrarySearchFolder(int i_index)
 {
@@ -199,7 +209,8 @@ void* ZEMSysLoadLibrary(const char* i_libraryName)
     const char* error = dlerror();
     if (reason.empty()) reason = error ? error : file + ": not found";
     std::string searched;
-    for (const std::string& dir : SearchFolders()) searched += dir + ", ";
+    for (const std::string& dir : SearchFolders())
+      searched += dir + ", ";
     WarnOnce(name, reason + " (searched " + searched + "then the loader path)");
     return nullptr;
   }

@@ -89,17 +89,17 @@ ZEMQUV_DECLARE_INTROSPECTABLE(ShortButton, SHORT_GLUE_EXPORT);
 
 // The rows of ShortWidget as they are written by hand with the long glue,
 // for the tests that compare both forms.
-#define SHORT_WIDGET_ROWS                                                                                 \
-  Property<&ShortWidget::GetWidth, &ShortWidget::SetWidth>("Width").Declarative("width"),                  \
-      Property<&ShortWidget::GetWrites>("Writes"), Property<&ShortWidget::GetFulls>("Fulls").Priority(3),   \
-      Property<&ShortWidget::GetTitle, &ShortWidget::SetTitle>("Title").Tweak("text"),                     \
-      Property<&ShortWidget::GetVisible, &ShortWidget::SetVisible>("Visible"),                             \
-      Property<&ShortWidget::GetRatio>("Ratio").ValueTypeFlag(2),                                          \
-      Property<ZEMBoxingOfZEMMathPoint, &ShortWidget::GetOrigin, &ShortWidget::SetOrigin>("Origin"),       \
-      Property<&ShortWidget::GetContent, &ShortWidget::SetContent>("Content"),                             \
-      Property<&ShortWidget::GetWidth, &ShortWidget::SetWidth>("Mode").Type("enum--ShortWidget::Mode").ReadOnly(), \
-      Attached<&ShortWidget::GetDock, &ShortWidget::SetDock>("Dock", "int"),                               \
-      Method<&ShortWidget::Reset>("Reset", "int").Declarative("reset"), Event("Full", &ShortWidget::FullEvent), \
-      Handler("OnFull", ZEMQUVEventArgs::MetaObject(), &ShortWidget::OnFull),                              \
-      Callback("OnDone", &ShortWidget::OnDone), Notification("Done", "ZEMNotification"),                   \
+#define SHORT_WIDGET_ROWS                                                                                              \
+  Property<&ShortWidget::GetWidth, &ShortWidget::SetWidth>("Width").Declarative("width"),                              \
+      Property<&ShortWidget::GetWrites>("Writes"), Property<&ShortWidget::GetFulls>("Fulls").Priority(3),              \
+      Property<&ShortWidget::GetTitle, &ShortWidget::SetTitle>("Title").Tweak("text"),                                 \
+      Property<&ShortWidget::GetVisible, &ShortWidget::SetVisible>("Visible"),                                         \
+      Property<&ShortWidget::GetRatio>("Ratio").ValueTypeFlag(2),                                                      \
+      Property<ZEMBoxingOfZEMMathPoint, &ShortWidget::GetOrigin, &ShortWidget::SetOrigin>("Origin"),                   \
+      Property<&ShortWidget::GetContent, &ShortWidget::SetContent>("Content"),                                         \
+      Property<&ShortWidget::GetWidth, &ShortWidget::SetWidth>("Mode").Type("enum--ShortWidget::Mode").ReadOnly(),     \
+      Attached<&ShortWidget::GetDock, &ShortWidget::SetDock>("Dock", "int"),                                           \
+      Method<&ShortWidget::Reset>("Reset", "int").Declarative("reset"), Event("Full", &ShortWidget::FullEvent),        \
+      Handler("OnFull", ZEMQUVEventArgs::MetaObject(), &ShortWidget::OnFull),                                          \
+      Callback("OnDone", &ShortWidget::OnDone), Notification("Done", "ZEMNotification"),                               \
       HandlersSupport<&ShortWidget::_handlers>(), DeclarativeName("shortWidget")
