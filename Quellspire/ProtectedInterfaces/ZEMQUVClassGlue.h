@@ -413,7 +413,8 @@ inline CommandNotificationRow Notification(const char* i_name, const char* i_not
 }
 
 // The event-handlers support of the class: the three named functions ...
-inline HandlersSupportRow HandlersSupport(const char* i_addName, ZEMQUVEventHandlersSupportDescriptor::AddHandlerFunc i_add,
+inline HandlersSupportRow HandlersSupport(const char* i_addName,
+                                          ZEMQUVEventHandlersSupportDescriptor::AddHandlerFunc i_add,
                                           const char* i_removeName,
                                           ZEMQUVEventHandlersSupportDescriptor::RemoveHandlerFunc i_remove,
                                           const char* i_dispatchName,
