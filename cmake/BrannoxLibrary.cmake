@@ -5,6 +5,9 @@ function(brannox_library name)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${ARG_SOURCES})
   add_library(${name} SHARED ${srcs})
   add_library(Brannox::${name} ALIAS ${name})
+  # Versioned file and SONAME (lib<name>.so.<major>); the plain lib<name>.so
+  # link stays beside it, for the loader's plain names and for linking.
+  set_target_properties(${name} PROPERTIES VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR})
   foreach(dir ${ARG_DIRS})
     target_include_directories(${name} PUBLIC $<BUILD_INTERFACE:${dir}>)
     file(GLOB hdrs CONFIGURE_DEPENDS ${dir}/*.h)

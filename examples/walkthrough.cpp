@@ -1,86 +1,42 @@
-// A walk along the main road of the library, as far as it stands today.
+// A walk along the main road of the library.
 //
 // Every property value that crosses a library interface travels as a boxed
 // value: a reference-counted component holding one value of a known type.
 // Any introspectable object is then read and written by property name
 // through the one adapter of its implementation, described by a meta-class
-// built from the rows of its class's builder.
+// built from the rows of its class's glue.
+//
+// The classes walked through (Slider, Lamp) live in a library of their own,
+// WalkthroughWidgets, that this program does not link: a factory dictionary
+// file names it, and it is loaded when a class is first asked for. Run with
+// ZEMInstallPath holding the package's root and the application's, e.g.
+//   ZEMInstallPath="/opt/brannox;/opt/myapp" ./walkthrough
 #include <cstdio>
 
+#include "ZEMApplication.h"
 #include "ZEMBoxingOfZEMAngle.h"
 #include "ZEMBoxingOfZEMMathPoint.h"
 #include "ZEMBoxingOfZEMUnicodeString.h"
 #include "ZEMBoxingOfbool.h"
 #include "ZEMBoxingOfdouble.h"
 #include "ZEMBoxingOfint.h"
-#include "ZEMBoxingOfbool.h"
 #include "ZEMQUV.h"
-#include "ZEMQUVSetter.h"
-#include "ZEMQUVStream.h"
-#include "ZEMQUVTrigger.h"
+#include "ZEMQUVBeginStoryboard.h"
 #include "ZEMQUVEventSubscriberEventListener.h"
+#include "ZEMQUVIntAnimation.h"
 #include "ZEMQUVIntrospectableAdapter.h"
-#include "ZEMQUVClassGlue.h"
 #include "ZEMQUVMetaClass.h"
 #include "ZEMQUVPropertiesChangedEventArgs.h"
+#include "ZEMQUVSetter.h"
+#include "ZEMQUVStoryboard.h"
+#include "ZEMQUVStream.h"
+#include "ZEMQUVTrigger.h"
 
 namespace {
-void Step(const char* i_title) { std::printf("\n== %s\n", i_title); }
-
-// An application class that describes itself to the introspection layer.
-class Slider : public ZEMBaseUnknown
+void Step(const char* i_title)
 {
-  ZEM_DECLARE_CLASS(Slider)
-public:
-  int GetValue() const { return _value; }
-  void SetValue(int i_value)
-  {
-    if (i_value == _value) return;
-    _value = i_value;
-    ZEMQUVNotifyPropertyChange(this, "Value"); // bindings, triggers, "PropertiesChanged"
-  }
-  ZEMUnicodeString GetCaption() const { return _caption; }
-  void SetCaption(const ZEMUnicodeString& i_caption) { _caption = i_caption; }
-
-private:
-  int _value = 0;
-  ZEMUnicodeString _caption = "Volume";
-};
-} // namespace
-
-ZEM_IMPLEMENT_CLASS(Slider, ZEMMetaClass::Implementation, ZEMBaseUnknown::MetaObject(), "ZEMNull", "Walkthrough")
-
-// The class's glue: its adapter, its builder and their registrations.
-ZEMQUV_DECLARE_INTROSPECTABLE_ADAPTER(Slider, );
-ZEMQUV_IMPLEMENT_INTROSPECTABLE_ADAPTER(Slider, "Walkthrough")
-ZEMQUV_DECLARE_BUILDER_CREATION(Slider, );
-
-ZEMQUVMetaClassBuilder* fctCreateSliderQUVMetaClassBuilder()
-{
-  auto* builder = new ZEMQUVMetaClassBuilder();
-  builder->_className = "Slider";
-  builder->_declarativeClassName = "";
-  builder->_aliasClassNamespace = "";
-  static const ZEMQUVMetaClassBuilderPropertyStruct_int ints[] = {
-      {"Value", "value", "int", 0, "", 1, &ZEMQUVIntGetter<Slider, &Slider::GetValue>,
-       &ZEMQUVIntSetter<Slider, &Slider::SetValue>, 1}};
-  static const ZEMQUVMetaClassBuilderPropertyStruct_ZEMUnicodeString strings[] = {
-      {"Caption", nullptr, "ZEMUnicodeString", 1, "", 1, &ZEMQUVStringGetter<Slider, &Slider::GetCaption>, nullptr, 1}};
-  builder->SetProperties_int(1, ints);
-  builder->SetProperties_ZEMUnicodeString(1, strings);
-  builder->CreateMetaClass(&ZEMQUVInstantiate<Slider>, nullptr);
-  return builder;
+  std::printf("\n== %s\n", i_title);
 }
-
-namespace {
-ZEMOMModule* Module();
-ZEMOMModule* RegisterAdapter() { ZEMQUV_ADAPTER_REGISTRATION_BODY(Slider, Module()); }
-ZEMOMModule* RegisterBuilder() { ZEMQUV_BUILDER_REGISTRATION_BODY(Slider, Module()); }
-extern "C" {
-ZEM_REGISTRATION_SECTION const ZEMPFRegister WalkthroughTable[] = {nullptr, &RegisterAdapter, &RegisterBuilder, nullptr};
-}
-ZEMOMModule s_module(ZEMOMModuleInfo{&WalkthroughTable[0], &WalkthroughTable[3]});
-ZEMOMModule* Module() { return &s_module; }
 
 // Listens to "PropertiesChanged" of the sliders it subscribed to.
 class Observer : public ZEMQUVEventSubscriberEventListener
@@ -96,6 +52,12 @@ public:
     std::printf("  PropertiesChanged: %s = %d\n", name.ConvertToUTF8().c_str(), v);
   }
 };
+
+ZEMBaseUnknown_var Make(const char* i_className)
+{
+  ZEMQUVMetaClass* made = nullptr;
+  return ZEMBaseUnknown_var::Adopt(CreateIntrospectableObject(i_className, made));
+}
 } // namespace
 
 int main()
@@ -128,17 +90,25 @@ int main()
   rc = ZEMBoxingOfdouble::Unbox(angle, d);
   std::printf("an angle box refused as double: rc=0x%08X, value untouched: %g\n", static_cast<unsigned>(rc), d);
 
-  Step("A meta-class, built on first use from the class's builder");
+  Step("A class of a library of its own, found through the factory dictionary");
+  std::printf("the dictionary names library \"%s\" for Slider\n",
+              ZEMQUVStream::GetLibFactory("Slider").ConvertToUTF8().c_str());
   ZEMQUVMetaClass* meta = ZEMQUVMetaClass::ForName("Slider");
-  std::printf("meta-class of \"%s\"; property \"Value\" of type %s, found also as \"value\"\n",
+  if (!meta) {
+    std::printf("Slider is not found: see \"A class is not found\" in README.md\n");
+    return 1;
+  }
+  std::printf("meta-class of \"%s\", built on first use; property \"Value\" of type %s, found also as \"value\"\n",
               meta->GetClassNameW().ConvertToUTF8().c_str(),
               meta->GetPropertyDescriptor("value").GetType().ConvertToUTF8().c_str());
+  std::printf("the declarative name \"slider\" stands for the same class: %s\n",
+              ZEMQUVMetaClass::ForName("slider") == meta ? "yes" : "no");
 
   Step("Reading and writing by name through the adapter");
-  ZEMQUVMetaClass* made = nullptr;
-  auto slider = ZEMBaseUnknown_var::Adopt(CreateIntrospectableObject("Slider", made));
+  ZEMBaseUnknown_var slider = Make("Slider");
   ZEMIQUVIntrospectable_var intro(slider.get());
-  std::printf("asking twice gives the same adapter: %s\n", ZEMIQUVIntrospectable_var(slider.get()) == intro ? "yes" : "no");
+  std::printf("asking twice gives the same adapter: %s\n",
+              ZEMIQUVIntrospectable_var(slider.get()) == intro ? "yes" : "no");
   intro->SetProperty("Value", ZEMBoxingOfint::Box(7));
   ZEMBoxingOfint::Unbox(intro->GetProperty("Value"), w);
   ZEMUnicodeString caption;
@@ -150,13 +120,13 @@ int main()
 
   Step("Observing changes");
   auto observer = ZEMInterfaceVar<Observer>::Adopt(new Observer());
-  intro->SubscribeToPropertiesChangedEvent(
-      observer.get(), static_cast<ZEMQUVPropertiesChangedMethod>(&Observer::OnChanged));
+  intro->SubscribeToPropertiesChangedEvent(observer.get(),
+                                           static_cast<ZEMQUVPropertiesChangedMethod>(&Observer::OnChanged));
   intro->SetProperty("Value", ZEMBoxingOfint::Box(11));
   intro->SetProperty("Value", ZEMBoxingOfint::Box(11)); // unchanged: the setter notifies nobody
 
   Step("A binding carries every change into its target");
-  auto mirror = ZEMBaseUnknown_var::Adopt(CreateIntrospectableObject("Slider", made));
+  ZEMBaseUnknown_var mirror = Make("Slider");
   ZEMIQUVIntrospectable_var mirrorIntro(mirror.get());
   ZEMQUV::Connect(intro, "Value", mirrorIntro, "Value", 1); // 1: copy the current value now
   ZEMBoxingOfint::Unbox(mirrorIntro->GetProperty("Value"), w);
@@ -192,5 +162,37 @@ int main()
   intro->SetProperty("Value", ZEMBoxingOfint::Box(50));
   ZEMBoxingOfint::Unbox(mirrorIntro->GetProperty("Value"), w);
   std::printf("source Value = 50 matches the trigger: the mirror's Value is now %d\n", w);
+
+  Step("An event of one object hooked to an event handler of another");
+  ZEMBaseUnknown_var fader = Make("Slider");
+  ZEMBaseUnknown_var lamp = Make("Lamp");
+  ZEMIQUVIntrospectable_var faderIntro(fader.get());
+  ZEMIQUVIntrospectable_var lampIntro(lamp.get());
+  ZEMQUV::Connect(faderIntro, "Full", lampIntro, "SwitchOn", 0); // the slider sends "Full" at 100
+  bool on = true;
+  ZEMBoxingOfbool::Unbox(lampIntro->GetProperty("On"), on);
+  std::printf("the lamp is %s\n", on ? "on" : "off");
+
+  Step("A storyboard animates the slider; the application's event loop drives it");
+  // Animations advance only inside the main application's event loop (a
+  // 20 ms time-out of ZEMApplication): without one, nothing ticks.
+  ZEMApplication application;
+  auto storyboard = ZEMInterfaceVar<ZEMQUVStoryboard>::Adopt(new ZEMQUVStoryboard());
+  auto animation = ZEMInterfaceVar<ZEMQUVIntAnimation>::Adopt(new ZEMQUVIntAnimation());
+  animation->SetFrom_int(0);
+  animation->SetTo_int(100);
+  animation->SetDuration(ZEMQUVDuration(0.2f));
+  ZEMBaseUnknown_var child(animation.get());
+  storyboard->Append(child);
+  storyboard->SetTarget(child, fader.get());
+  storyboard->SetTargetProperty(child, "Value");
+  auto begin = ZEMInterfaceVar<ZEMQUVBeginStoryboard>::Adopt(new ZEMQUVBeginStoryboard());
+  begin->SetChild(ZEMBaseUnknown_var(storyboard.get()));
+  std::printf("started: %s\n", begin->Start() ? "yes" : "no");
+  application.Run(); // returns when no time-out is left: the storyboard finished
+  ZEMBoxingOfint::Unbox(faderIntro->GetProperty("Value"), w);
+  ZEMBoxingOfbool::Unbox(lampIntro->GetProperty("On"), on);
+  std::printf("after the storyboard the slider's Value is %d, and its \"Full\" event switched the lamp %s\n", w,
+              on ? "on" : "off");
   return 0;
 }

@@ -181,7 +181,9 @@ TEST_F(ZEMQUVStreamTest, UndeclaredTypeWarnsOnceThenHitsTheMissingMarker)
 
 TEST_F(ZEMQUVStreamTest, DeclaredTypesWithoutCodecGiveCodeOneSilently)
 {
-  // No such symbol in the library; a library that does not load.
+  // No such symbol in the library; a library that does not load. The
+  // conversion says nothing; only the loader tells, once per library name,
+  // why a library that a dictionary names does not load.
   for (const char* type : {"TestNoSymbol", "TestMissingLibrary"}) {
     SCOPED_TRACE(type);
     CaptureStderr();
@@ -190,7 +192,13 @@ TEST_F(ZEMQUVStreamTest, DeclaredTypesWithoutCodecGiveCodeOneSilently)
       EXPECT_EQ(result.GetErrorCode(), ZEMQUVFactoryResult::FactoryNotFound);
       EXPECT_EQ(ErrorText(result), NoFactoryText(type, "a string."));
     }
-    EXPECT_EQ(GetCapturedStderr(), "");
+    const std::string err = GetCapturedStderr();
+    if (std::string(type) == "TestNoSymbol") {
+      EXPECT_EQ(err, "");
+    } else if (!err.empty()) { // empty when an earlier test of this process loaded it
+      EXPECT_EQ(err.rfind("[W] ZEMSysLoadLibrary : cannot load library BrannoxNoSuchLibrary : ", 0), 0u) << err;
+      EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
+    }
   }
 }
 

@@ -84,3 +84,21 @@ TEST(CoreServices, NarrowCopyIsUtf8)
 {
   EXPECT_EQ(YEXCoreServices::StdStringFromZEMUnicodeString(ZEMUnicodeString("gr\xC3\xBC\xC3\x9F")), "gr\xC3\xBC\xC3\x9F");
 }
+
+TEST_F(ZEMQUVReportTest, ReportersNameTheSourceFileWithoutItsFolders)
+{
+  const struct
+  {
+    const char* given;
+    const char* reported;
+  } cases[] = {{"/home/builder/src/Quellspire/Brannox.m/src/core/ZEMQUVMetaClass.cpp", "ZEMQUVMetaClass.cpp"},
+               {"relative/dir/file.h", "file.h"},
+               {"plain.cpp", "plain.cpp"},
+               {"/", ""},
+               {"ZEMQUV", "ZEMQUV"}};
+  for (const auto& c : cases) CheckFailure__("t", c.given, 1);
+  Check_TRUE_Failed__("e", nullptr, 2);
+  ASSERT_EQ(reports.Count(), std::size(cases) + 1);
+  for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(reports.Reports()[i].file, cases[i].reported) << cases[i].given;
+  EXPECT_EQ(reports.Reports().back().file, "");
+}

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <cstring>
 
 #include "ZEMQUVWatchMode.h"
 
@@ -16,9 +17,19 @@ void DefaultHandler(ZEMQUVCheckKind i_kind, const char* i_expression, const char
 std::atomic<ZEMQUVCheckHandler> s_handler{&DefaultHandler};
 std::atomic<int> s_watchMode{0};
 
+// Reports name the source file by its base name: the folders are those of
+// the machine that built the code (the library's or the caller's), which do
+// not exist where it runs.
+const char* BaseName(const char* i_file)
+{
+  if (!i_file) return nullptr;
+  const char* slash = std::strrchr(i_file, '/');
+  return slash ? slash + 1 : i_file;
+}
+
 void Report(ZEMQUVCheckKind i_kind, const char* i_expression, const char* i_file, int i_line, const char* i_message)
 {
-  s_handler.load(std::memory_order_acquire)(i_kind, i_expression, i_file, i_line, i_message);
+  s_handler.load(std::memory_order_acquire)(i_kind, i_expression, BaseName(i_file), i_line, i_message);
 }
 } // namespace
 
