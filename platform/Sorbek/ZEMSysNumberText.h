@@ -4,6 +4,8 @@
 // always the decimal point. The string library's ConvertToNum reads through
 // it, and so can any code that needs strtod's or atof's leading-number rules
 // without depending on setlocale.
+#include <string_view>
+
 #include "ExportedBySorbek.h"
 
 // Reads the longest number at the start of [i_begin, i_end): leading white
@@ -18,3 +20,9 @@
 // strtod gives (a subnormal or 0). Otherwise *o_pOverflow is set to false.
 ExportedBySorbek const char* ZEMSysReadDouble(const char* i_begin, const char* i_end, double& o_value,
                                               bool* o_pOverflow = nullptr);
+
+// Reads a whole text of UTF-16 units as ZEMUnicodeString::ConvertToNum(double*)
+// does (blanks and tabs around the number allowed, the user's decimal
+// character of ZEMSysDecimalChar.h in place of "."): 1 and o_value set, or 0
+// and o_value untouched. For callers that hold a piece of a longer text.
+ExportedBySorbek int ZEMSysConvertToDouble(std::u16string_view i_units, double& o_value);

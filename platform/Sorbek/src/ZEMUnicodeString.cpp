@@ -210,15 +210,14 @@ int ZEMUnicodeString::ConvertToNum(int* o_value) const
   return 1;
 }
 
-int ZEMUnicodeString::ConvertToNum(double* o_value) const
+int ZEMSysConvertToDouble(std::u16string_view i_units, double& o_value)
 {
-  if (!o_value) return 0;
   // The text without surrounding blanks, narrowed into a buffer on the stack
   // (a longer text, which is rare, into one on the heap).
-  size_t b = 0, e = _s.size();
-  while (b < e && (_s[b] == u' ' || _s[b] == u'\t'))
+  size_t b = 0, e = i_units.size();
+  while (b < e && (i_units[b] == u' ' || i_units[b] == u'\t'))
     ++b;
-  while (e > b && (_s[e - 1] == u' ' || _s[e - 1] == u'\t'))
+  while (e > b && (i_units[e - 1] == u' ' || i_units[e - 1] == u'\t'))
     --e;
   if (b == e) return 0;
   char small[64];
@@ -234,7 +233,7 @@ int ZEMUnicodeString::ConvertToNum(double* o_value) const
   // read with '.' whatever locale the C library was given.
   const ZEMUnicodeChar decimal = ZEMSysGetDecimalChar();
   for (size_t i = b; i < e; ++i) {
-    ZEMUnicodeChar c = _s[i];
+    ZEMUnicodeChar c = i_units[i];
     if (decimal != u'.') {
       if (c == u'.') return 0;
       if (c == decimal) c = u'.';
@@ -245,8 +244,13 @@ int ZEMUnicodeString::ConvertToNum(double* o_value) const
   const char* const end = text + (e - b);
   double v = 0.0;
   if (ZEMSysReadDouble(text, end, v) != end) return 0;
-  *o_value = v;
+  o_value = v;
   return 1;
+}
+
+int ZEMUnicodeString::ConvertToNum(double* o_value) const
+{
+  return o_value ? ZEMSysConvertToDouble(_s, *o_value) : 0;
 }
 
 unsigned int ZEMUnicodeString::Hash() const
