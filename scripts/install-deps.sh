@@ -11,7 +11,8 @@ done
 
 # Whether de_DE.UTF-8 is available to setlocale ("locale -a" spells it de_DE.utf8).
 have_comma_locale() {
-  locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'
+  # grep reads the whole list (no -q): locale never meets a closed pipe.
+  locale -a 2>/dev/null | grep -ix 'de_DE\.utf-\?8' >/dev/null
 }
 
 need_locale=0
