@@ -57,6 +57,32 @@ static void PointFactory(benchmark::State& state)
 }
 BENCHMARK(PointFactory);
 
+// The point of "1 2 3" beside its floor, the three strtod calls that read
+// the same numbers from a narrow text: the ratio of the two is the cost of the
+// codec around the number reading.
+static void PointFactoryOneTwoThree(benchmark::State& state)
+{
+  const ZEMUnicodeString text("1 2 3");
+  for (auto _ : state)
+    benchmark::DoNotOptimize(ZEMQUVZEMMathPointFactory(text));
+}
+BENCHMARK(PointFactoryOneTwoThree);
+
+static void PointThreeStrtod(benchmark::State& state)
+{
+  const char* text = "1 2 3";
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(text);
+    char* end = nullptr;
+    double p[3];
+    p[0] = std::strtod(text, &end);
+    p[1] = std::strtod(end, &end);
+    p[2] = std::strtod(end, &end);
+    benchmark::DoNotOptimize(p);
+  }
+}
+BENCHMARK(PointThreeStrtod);
+
 static void PointSerializer(benchmark::State& state)
 {
   const ZEMBaseUnknown_var value = ZEMBoxingOfZEMMathPoint::Box(ZEMMathPoint(1.5, -2.25, 300));

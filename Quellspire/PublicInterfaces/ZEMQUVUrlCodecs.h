@@ -12,3 +12,6 @@
 // holding the URL text (UTF-8) and answers 0; otherwise answers 0x80004005
 // and leaves o_json untouched.
 ExportedByBrannoxC HRESULT ZEMQUVUrlJsonBuilder(const ZEMBaseUnknown_var& i_value, nlohmann::json& o_json);
+// The same writer under the name built from the type that URL boxes report
+// ("ZEMQUVUrl"), so that conversion by a property's type name finds it.
+ExportedByBrannoxC HRESULT ZEMQUVZEMQUVUrlJsonBuilder(const ZEMBaseUnknown_var& i_value, nlohmann::json& o_json);

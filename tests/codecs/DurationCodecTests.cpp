@@ -1,4 +1,7 @@
 // Codecs of durations and repeat behaviours: text and JSON tables.
+#include <limits>
+#include <string>
+
 #include "CodecTestSupport.h"
 #include "ZEMBoxingOfZEMQUVDuration.h"
 #include "ZEMBoxingOfZEMQUVRepeatBehavior.h"
@@ -65,6 +68,37 @@ TEST_F(CodecTest, DurationFactoryRefusesBadMemberCountsAndParts)
     SCOPED_TRACE(row.text);
     ExpectError(ZEMQUVZEMQUVDurationFactory(U(row.text)), row.code);
   }
+}
+
+// One number of seconds is read as the C library's atof reads it, then
+// held to the range rule of the three-part form: a number beyond the float
+// range (also one beyond the double range) is refused either way.
+TEST_F(CodecTest, DurationOfOneNumberIsReadAsAtofReadsIt)
+{
+  const struct
+  {
+    std::string text;
+    float seconds;
+  } read[] = {{"0x10", 16.0f}, {"0x1.8p1", 3.0f}, {"0X.8", 0.5f},   {"0x", 0.0f},     {"0xg", 0.0f},      {"+-5", 0.0f},
+              {"-+5", 0.0f},   {"+5", 5.0f},      {"-5e-1", -0.5f}, {"1e-999", 0.0f}, {"7seconds", 7.0f}, {".5", 0.5f}};
+  for (const auto& row : read) {
+    SCOPED_TRACE(row.text);
+    auto value = ValueOf<ZEMBoxingOfZEMQUVDuration>(ZEMQUVZEMQUVDurationFactory(U(row.text.c_str())));
+    if (value) {
+      EXPECT_EQ(value->GetValueInSec(), row.seconds);
+    }
+  }
+  const std::string nines(5000, '9');
+  for (const std::string& refused :
+       {std::string("1e999"), std::string("-1e999"), std::string("1e999:0:0"), std::string("0:0:-1e999"),
+        std::string("1e39"), std::string("0x1p200"), nines, nines + ":0:0", std::string("1e308:1e308:0")}) {
+    SCOPED_TRACE(refused.substr(0, 20));
+    ExpectError(ZEMQUVZEMQUVDurationFactory(U(refused.c_str())), ZEMQUVFactoryResult::InvalidAttributes);
+  }
+  // A written infinity is a duration a float holds.
+  auto forever = ValueOf<ZEMBoxingOfZEMQUVDuration>(ZEMQUVZEMQUVDurationFactory(U("inf")));
+  ASSERT_TRUE(forever);
+  EXPECT_EQ(forever->GetValueInSec(), std::numeric_limits<float>::infinity());
 }
 
 TEST_F(CodecTest, DurationReadsTheLocalDecimalCharacter)

@@ -187,6 +187,38 @@ TEST_F(MathCodecs, ComponentTypeWriters)
             static_cast<double>(0.1f));
 }
 
+// The members of a text without "=" are the pieces between blanks: tabs
+// stay in them (and are blanks to the number reading), members past the
+// count are counted before any is read, and long members read whole.
+TEST_F(MathCodecs, PointMembersAreThePiecesBetweenBlanks)
+{
+  const std::string longOne = std::string(80, '0') + "1.25";
+  const struct
+  {
+    std::string text;
+    ZEMMathPoint point;
+  } read[] = {
+      {"\t1 2\t 3\t", ZEMMathPoint(1, 2, 3)},
+      {"   7    8 9", ZEMMathPoint(7, 8, 9)},
+      {"+1 -0x10 .5e1", ZEMMathPoint(1, -16, 5)},
+      {longOne + " " + longOne + " 0", ZEMMathPoint(1.25, 1.25, 0)},
+  };
+  for (const auto& row : read) {
+    SCOPED_TRACE(row.text);
+    EXPECT_EQ(ValueOf<ZEMBoxingOfZEMMathPoint>(ZEMQUVZEMMathPointFactory(U(row.text.c_str()))), row.point);
+  }
+  const ErrorCase errors[] = {
+      {"1 x 2 3", kBadCount}, {"1\t2 3", kBadCount}, {"\t", kBadCount},       {"1 2 \xC3\xA9", kInvalid},
+      {"1 2 +-3", kInvalid},  {"1 2 3\n", kInvalid}, {"1 2 1e999", kInvalid},
+  };
+  for (const ErrorCase& c : errors) {
+    SCOPED_TRACE(c.text);
+    ExpectError(ZEMQUVZEMMathPointFactory(U(c.text)), c.code);
+  }
+  ExpectError(ZEMQUVZEMMathPointfFactory(U("1e39 x 0")), kInvalid);
+  ExpectError(ZEMQUVZEMMathPointfFactory(U("1 1e39 x y")), kBadCount);
+}
+
 TEST_F(MathCodecs, LocalDecimalComma)
 {
   const LocalDecimalChar comma(',');

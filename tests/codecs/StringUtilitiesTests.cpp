@@ -88,6 +88,43 @@ TEST(ZEMQUVPutMembersInArray, EmptiesTheArrayThenSplits)
   }
 }
 
+// The text (or the separator) split may be an element of the very list or
+// array that receives the pieces: appending moves the list's elements and
+// emptying the array frees them, so the split works on copies.
+TEST(ZEMGetMembers, SplitsAnElementOfTheListItAppendsTo)
+{
+  ZEMListValZEMUnicodeString members;
+  members.Append(ZEMUnicodeString("first;second;third;fourth;fifth;sixth;seventh;eighth"));
+  ASSERT_EQ(ZEMGetMembers(members[1], members, ZEMUnicodeString(";")), S_OK);
+  EXPECT_EQ(Utf8(members),
+            (std::vector<std::string>{"first;second;third;fourth;fifth;sixth;seventh;eighth", "first", "second",
+                                      "third", "fourth", "fifth", "sixth", "seventh", "eighth"}));
+
+  ZEMListValZEMUnicodeString withSeparator;
+  withSeparator.Append(ZEMUnicodeString("|"));
+  withSeparator.Append(ZEMUnicodeString("alpha|beta|gamma|delta|epsilon|zeta|eta|theta"));
+  ASSERT_EQ(ZEMGetMembers(withSeparator[2], withSeparator, withSeparator[1]), S_OK);
+  EXPECT_EQ(Utf8(withSeparator),
+            (std::vector<std::string>{"|", "alpha|beta|gamma|delta|epsilon|zeta|eta|theta", "alpha", "beta", "gamma",
+                                      "delta", "epsilon", "zeta", "eta", "theta"}));
+}
+
+TEST(ZEMQUVPutMembersInArray, SplitsAnElementOfTheArrayItEmpties)
+{
+  ZEMQUVArray<ZEMUnicodeString> members;
+  members.Append(ZEMUnicodeString("one two three four five six seven eight"));
+  members.Append(ZEMUnicodeString(" "));
+  ZEMQUVPutMembersInArray(members[0], members, ZEMUnicodeString(" "));
+  EXPECT_EQ(Utf8(members), (std::vector<std::string>{"one", "two", "three", "four", "five", "six", "seven", "eight"}));
+
+  // The separator taken from the array too.
+  ZEMQUVArray<ZEMUnicodeString> again;
+  again.Append(ZEMUnicodeString("north,south,east,west,up,down"));
+  again.Append(ZEMUnicodeString(","));
+  ZEMQUVPutMembersInArray(again[0], again, again[1]);
+  EXPECT_EQ(Utf8(again), (std::vector<std::string>{"north", "south", "east", "west", "up", "down"}));
+}
+
 // Sets the local decimal character for one test and restores '.'.
 class DecimalCharTest : public ::testing::Test
 {

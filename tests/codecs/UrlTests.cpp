@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -11,11 +12,13 @@
 
 #include "ZEMBoxingOfZEMQUVUrl.h"
 #include "ZEMBoxingOfZEMUnicodeString.h"
+#include "ZEMIQUVValues.h"
 #include "ZEMLibraryLoader.h"
 #include "ZEMQUVArrayInputStream.h"
 #include "ZEMQUVArrayOutputStream.h"
 #include "ZEMQUVCodedInputStream.h"
 #include "ZEMQUVCodedOutputStream.h"
+#include "ZEMQUVStream.h"
 #include "ZEMQUVTestSupport.h"
 #include "ZEMQUVUrl.h"
 #include "ZEMQUVUrlCodecs.h"
@@ -139,6 +142,7 @@ TEST(UrlFromText, SplitsIntoSevenPartsAndRebuildsTheCanonicalText)
       {"scheme://host?a=/b", {"scheme://host?a=/b", "", {"scheme", "", "host", "", "", "a=/b", ""}, {}}},
       {"scheme://[::1]:80/", {"scheme://[::1]:80/", "", {"scheme", "", "[::1]", "80", "/", "", ""}, {}}},
       {"s://[::1]", {"s://[::1]", "", {"s", "", "[::1]", "", "", "", ""}, {}}},
+      {"s://[1:2:3:4:5:6::]/", {"s://[1:2:3:4:5:6::]/", "", {"s", "", "[1:2:3:4:5:6::]", "", "/", "", ""}, {}}},
       {"s://[v7.a:b]/", {"s://[v7.a:b]/", "", {"s", "", "[v7.a:b]", "", "/", "", ""}, {}}},
       {"s://1.2.3.4:1/", {"s://1.2.3.4:1/", "", {"s", "", "1.2.3.4", "1", "/", "", ""}, {}}},
       // Port without host, user information without host.
@@ -589,6 +593,30 @@ TEST(UrlJsonBuilder, WritesTheUrlTextOfAUrlBoxOnly)
   EXPECT_EQ(ZEMQUVUrlJsonBuilder(ZEMBoxingOfZEMUnicodeString::Box(U("s:x")), kept), E_FAIL);
   EXPECT_EQ(ZEMQUVUrlJsonBuilder(ZEMBaseUnknown_var(), kept), E_FAIL);
   EXPECT_EQ(kept, (nlohmann::json{{"old", 1}}));
+}
+
+// A URL property is written to JSON by the type its box reports, which the
+// dictionary declares; the writer stays exported under "Url" as well.
+TEST(UrlJsonBuilder, IsFoundByTheTypeNameOfUrlBoxes)
+{
+  ASSERT_NE(std::getenv("ZEMInstallPath"), nullptr) << "run through CTest: ZEMInstallPath names the test root";
+  const ZEMBaseUnknown_var box = ZEMBoxingOfZEMQUVUrl::Box(ZEMQUVUrl(U("https://example.org/a?b=c")));
+  const ZEMIQUVValues_var values(box.get());
+  ASSERT_FALSE(values.IsNull());
+  const std::string type = values->GetType();
+  EXPECT_EQ(type, "ZEMQUVUrl");
+  EXPECT_EQ(ZEMQUVStream::GetLibFactory(U(type.c_str())).ConvertToUTF8(), "Brannox");
+
+  nlohmann::json out = "old";
+  EXPECT_EQ(ZEMQUVStream::CreateJSONFromProperty(U(type.c_str()), box, out), S_OK);
+  EXPECT_EQ(out, nlohmann::json("https://example.org/a?b=c"));
+  // Another value under the URL type: the writer's failure, JSON null.
+  EXPECT_EQ(ZEMQUVStream::CreateJSONFromProperty(U(type.c_str()), ZEMBoxingOfZEMUnicodeString::Box(U("x")), out),
+            E_FAIL);
+  EXPECT_TRUE(out.is_null());
+
+  EXPECT_NE(ZEMGetEntryPoint("Brannox", "ZEMQUVUrlJsonBuilder").function, nullptr);
+  EXPECT_NE(ZEMGetEntryPoint("Brannox", "ZEMQUVZEMQUVUrlJsonBuilder").function, nullptr);
 }
 
 } // namespace

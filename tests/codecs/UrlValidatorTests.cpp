@@ -143,6 +143,9 @@ TEST(UrlGrammars, IPV6Address)
           {"fe80::1:2", true, ""},
           {"::1:2:3:4:5:6", true, ""},
           {"1:2:3:4:5::", true, ""},
+          // A final omission after six groups stands for the last two.
+          {"1:2:3:4:5:6::", true, ""},
+          {"::2:3:4:5:6:7", true, ""},
           {"1:2:3:4::1.2.3.4", true, ""},
           // Too short, with the count of missing groups.
           {"1:2:3", false,
@@ -181,7 +184,10 @@ TEST(UrlGrammars, IPV6Address)
           {"1:2:3:4:5:6:7:1.2.3.4", false,
            "The IPV6 address \"1:2:3:4:5:6:7:1.2.3.4\" is too long: \"7:\" has not been parsed."},
           {"1:2:3:4:5:6:7:8::", false,
-           "The IPV6 address \"1:2:3:4:5:6:7:8::\" is too long: \"8::\" has not been parsed."},
+           "The IPV6 address \"1:2:3:4:5:6:7:8::\" is too long: erase the omission sign \"::\" or a set of four "
+           "decimals."},
+          {"1:2:3:4:5:6:7:8:9::", false,
+           "The IPV6 address \"1:2:3:4:5:6:7:8:9::\" is too long: \"9::\" has not been parsed."},
           // Bad tail.
           {"1:2:3:4:5:6:7:g", false, endWrong + "g\"."},
           {"1::12345", false, "0th octet must end with \".\" in \"12345\" " + endWrong + "12345\"."},

@@ -1,6 +1,8 @@
 #include "ZEMUnicodeString.h"
 
+#include "ZEMSysCLocale.h"
 #include "ZEMSysDecimalChar.h"
+#include "ZEMSysNumberText.h"
 
 #include <cerrno>
 #include <cmath>
@@ -162,7 +164,11 @@ int ZEMUnicodeString::BuildFromNum(int i_value, const char* i_format)
 int ZEMUnicodeString::BuildFromNum(double i_value, const char* i_format)
 {
   char buf[512];
+  // Formatted in the "C" locale, so that the number is written with '.'
+  // whatever locale the program gave the C library.
+  const locale_t previous = uselocale(ZEMSysCLocale());
   int n = std::snprintf(buf, sizeof buf, i_format ? i_format : "%g", i_value);
+  uselocale(previous);
   if (n < 0) return 0;
   _s = ZEMSysUTF8ToUTF16(buf);
   // The number is written with the user's decimal character, as the
@@ -204,28 +210,47 @@ int ZEMUnicodeString::ConvertToNum(int* o_value) const
   return 1;
 }
 
-int ZEMUnicodeString::ConvertToNum(double* o_value) const
+int ZEMSysConvertToDouble(std::u16string_view i_units, double& o_value)
 {
-  std::string t;
-  if (!o_value) return 0;
+  // The text without surrounding blanks, narrowed into a buffer on the stack
+  // (a longer text, which is rare, into one on the heap).
+  size_t b = 0, e = i_units.size();
+  while (b < e && (i_units[b] == u' ' || i_units[b] == u'\t'))
+    ++b;
+  while (e > b && (i_units[e - 1] == u' ' || i_units[e - 1] == u'\t'))
+    --e;
+  if (b == e) return 0;
+  char small[64];
+  std::string large;
+  char* text = small;
+  if (e - b > sizeof small) {
+    large.resize(e - b);
+    text = large.data();
+  }
   // The user's decimal character separates the integer and the fractional
   // part; with another character than '.', a '.' is one that a number cannot
-  // hold, as with the platform's locale-aware reading.
+  // hold, as with the platform's locale-aware reading. The number is then
+  // read with '.' whatever locale the C library was given.
   const ZEMUnicodeChar decimal = ZEMSysGetDecimalChar();
-  if (decimal == u'.') {
-    if (!NumberText(_s, t)) return 0;
-  } else {
-    if (_s.find(u'.') != std::u16string::npos) return 0;
-    std::u16string units = _s;
-    for (char16_t& c : units)
+  for (size_t i = b; i < e; ++i) {
+    ZEMUnicodeChar c = i_units[i];
+    if (decimal != u'.') {
+      if (c == u'.') return 0;
       if (c == decimal) c = u'.';
-    if (!NumberText(units, t)) return 0;
+    }
+    if (c > 0x7F || c == 0) return 0;
+    text[i - b] = static_cast<char>(c);
   }
-  char* end = nullptr;
-  double v = std::strtod(t.c_str(), &end);
-  if (*end) return 0;
-  *o_value = v;
+  const char* const end = text + (e - b);
+  double v = 0.0;
+  if (ZEMSysReadDouble(text, end, v) != end) return 0;
+  o_value = v;
   return 1;
+}
+
+int ZEMUnicodeString::ConvertToNum(double* o_value) const
+{
+  return o_value ? ZEMSysConvertToDouble(_s, *o_value) : 0;
 }
 
 unsigned int ZEMUnicodeString::Hash() const

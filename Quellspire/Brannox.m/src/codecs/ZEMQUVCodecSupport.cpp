@@ -8,6 +8,7 @@
 #include "ZEMQUVAttributeString.h"
 #include "ZEMQUVStringUtilities.h"
 #include "ZEMSysDecimalChar.h"
+#include "ZEMSysNumberText.h"
 
 namespace ZEMQUVCodecs {
 
@@ -46,6 +47,34 @@ bool ReadNumber(const ZEMUnicodeString& i_text, double& o_value)
   if (!converted || !std::isfinite(value)) return false;
   o_value = value;
   return true;
+}
+
+bool ReadNumber(std::u16string_view i_text, double& o_value)
+{
+  // With "." as the local decimal character the piece is converted where it
+  // is; otherwise through a string of its own, as above.
+  if (ZEMSysGetDecimalChar() != u'.') return ReadNumber(ZEMUnicodeString(std::u16string(i_text)), o_value);
+  double value = 0.0;
+  if (!ZEMSysConvertToDouble(i_text, value) || !std::isfinite(value)) return false;
+  o_value = value;
+  return true;
+}
+
+int BlankSeparatedMembers(const ZEMUnicodeString& i_text, std::u16string_view* o_members, int i_max)
+{
+  const std::u16string_view text(i_text.Units());
+  int count = 0;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find(u' ', start);
+    if (end == std::u16string_view::npos) end = text.size();
+    if (end > start) {
+      if (count < i_max) o_members[count] = text.substr(start, end - start);
+      ++count;
+    }
+    start = end + 1;
+  }
+  return count;
 }
 
 bool NarrowToFloat(double i_value, float& o_value)

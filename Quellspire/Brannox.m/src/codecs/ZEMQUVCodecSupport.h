@@ -2,6 +2,7 @@
 // What the value codecs share: error results, numbers in attribute text and
 // in JSON, and the member lists of attribute text.
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -29,6 +30,15 @@ void SplitMembers(const ZEMUnicodeString& i_text, ZEMListValZEMUnicodeString& o_
 // untouched) a text that holds no number and one whose number is not finite
 // (NaN, infinities, numbers beyond the double range).
 bool ReadNumber(const ZEMUnicodeString& i_text, double& o_value);
+// The same for a piece of a longer text, read in place.
+bool ReadNumber(std::u16string_view i_text, double& o_value);
+
+// The members of attribute text that holds no "=", found in place: the
+// non-empty pieces between blanks, the names that ParseAttributeString gives
+// for such a text. Answers their number and stores the first ones (at most
+// i_max) in o_members, which point into i_text.
+int BlankSeparatedMembers(const ZEMUnicodeString& i_text, std::u16string_view* o_members, int i_max);
+
 // A double that a float holds without overflow (false otherwise).
 bool NarrowToFloat(double i_value, float& o_value);
 

@@ -2,7 +2,6 @@
 #include "ZEMQUVDurationCodecs.h"
 
 #include <cfloat>
-#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -12,6 +11,7 @@
 #include "ZEMBoxingOfZEMQUVRepeatBehavior.h"
 #include "ZEMQUVStringUtilities.h"
 #include "ZEMSysDecimalChar.h"
+#include "ZEMSysNumberText.h"
 #include "codecs/ZEMQUVCodecSupport.h"
 
 namespace {
@@ -32,22 +32,38 @@ const ZEMUnicodeString& ForeverName()
 }
 const char* const kRepeatFormat = "Format : \"Count=5\" or \"Forever\"";
 
-// The leading number of a text written with the local decimal character, as
-// the C library's atof reads it: 0 when the text does not start with one.
-double LeadingNumber(const ZEMUnicodeString& i_text)
+// The narrow form of a number's text written with the local decimal
+// character, with "." in its place.
+std::string NumberWithPoint(const ZEMUnicodeString& i_text)
 {
   std::string bytes = i_text.ConvertToUTF8();
   const ZEMUnicodeChar local = ZEMSysGetDecimalChar();
   if (local != u'.' && local < 0x80)
     for (char& c : bytes)
       if (c == static_cast<char>(local)) c = '.';
-  const char* p = bytes.c_str();
-  const char* end = p + bytes.size();
-  while (p < end && (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == '\f' || *p == '\v')) ++p;
-  if (p < end && *p == '+') ++p;
+  return bytes;
+}
+
+// The leading number of a text written with the local decimal character, as
+// the C library's atof reads it (hexadecimal forms included, one sign at
+// most), whatever locale the C library was given: 0 when the text does not
+// start with a number. o_overflow tells a number beyond the double range
+// (read as an infinity) from a written infinity.
+double LeadingNumber(const ZEMUnicodeString& i_text, bool& o_overflow)
+{
+  const std::string bytes = NumberWithPoint(i_text);
   double value = 0.0;
-  const std::from_chars_result read = std::from_chars(p, end, value);
-  return read.ec == std::errc() ? value : 0.0;
+  ZEMSysReadDouble(bytes.data(), bytes.data() + bytes.size(), value, &o_overflow);
+  return value;
+}
+
+// Whether a part that ConvertToNum read as an infinity is a number beyond
+// the double range rather than a written infinity.
+bool Overflows(const ZEMUnicodeString& i_part)
+{
+  bool overflow = false;
+  LeadingNumber(i_part, overflow);
+  return overflow;
 }
 
 // A number of seconds that a float holds (NaN and infinities included);
@@ -71,14 +87,25 @@ ZEMQUVFactoryResult ZEMQUVZEMQUVDurationFactory(const ZEMUnicodeString& i_text)
   ZEMListValZEMUnicodeString parts;
   ZEMGetMembers(local, parts, FieldSeparator());
 
+  // Numbers beyond the float range are refused, also those beyond the double
+  // range that the readers take as infinities, and sums of finite parts that
+  // overflow: only a written infinity (or NaN) gives a non-finite duration.
   double seconds = 0.0;
   if (parts.Size() == 1) {
-    seconds = LeadingNumber(local);
+    bool overflow = false;
+    seconds = LeadingNumber(local, overflow);
+    if (overflow) return ZEMQUVCodecs::Failure(ZEMQUVFactoryResult::InvalidAttributes);
   } else if (parts.Size() == 3) {
     double hms[3] = {0.0, 0.0, 0.0};
-    for (int i = 0; i < 3; ++i)
+    bool finiteParts = true;
+    for (int i = 0; i < 3; ++i) {
       if (!parts[i + 1].ConvertToNum(&hms[i])) return ZEMQUVCodecs::Failure(ZEMQUVFactoryResult::InvalidAttributes);
+      if (std::isinf(hms[i]) && Overflows(parts[i + 1]))
+        return ZEMQUVCodecs::Failure(ZEMQUVFactoryResult::InvalidAttributes);
+      finiteParts = finiteParts && std::isfinite(hms[i]);
+    }
     seconds = hms[0] * 3600.0 + hms[1] * 60.0 + hms[2];
+    if (finiteParts && !std::isfinite(seconds)) return ZEMQUVCodecs::Failure(ZEMQUVFactoryResult::InvalidAttributes);
   } else {
     return ZEMQUVCodecs::Failure(ZEMQUVFactoryResult::BadNumberOfAttributes);
   }

@@ -162,7 +162,7 @@ template <> struct Components<ZEMMathDirection2Df>
 };
 
 // One component of attribute text; float components must fit a float.
-template <bool Float> bool ReadComponent(const ZEMUnicodeString& i_text, double& o_value)
+template <bool Float> bool ReadComponent(std::u16string_view i_text, double& o_value)
 {
   if (!ZEMQUVCodecs::ReadNumber(i_text, o_value)) return false;
   float narrowed = 0.0f;
@@ -201,15 +201,27 @@ json JsonArray(const double* i_components, int i_count)
 template <class T> ZEMQUVFactoryResult ComponentsFactory(const ZEMUnicodeString& i_text)
 {
   typedef Components<T> C;
+  static_assert(C::kReadMembers <= 3);
+  double components[3] = {0.0, 0.0, 0.0};
+  if (i_text.SearchChar(u'=') < 0) {
+    // No "=": every member is a name, and the members are read where they
+    // are in the text, without lists or copies.
+    std::u16string_view members[3];
+    const int count = ZEMQUVCodecs::BlankSeparatedMembers(i_text, members, C::kReadMembers);
+    if (count < C::kMinMembers || (C::kMaxMembers != kAnyCount && count > C::kMaxMembers)) return Failure(kBadCount);
+    const int read = std::min(count, C::kReadMembers);
+    for (int i = 0; i < read; ++i)
+      if (!ReadComponent<C::kFloat>(members[i], components[i])) return Failure(kInvalid);
+    return ZEMQUVFactoryResult(C::Box::Box(C::Make(components)));
+  }
   ZEMListValZEMUnicodeString names;
   ZEMListValZEMUnicodeString values;
   ZEMQUVCodecs::SplitMembers(i_text, names, values);
   const int count = names.Size();
   if (count < C::kMinMembers || (C::kMaxMembers != kAnyCount && count > C::kMaxMembers)) return Failure(kBadCount);
-  double components[3] = {0.0, 0.0, 0.0};
   const int read = std::min(count, C::kReadMembers);
   for (int i = 0; i < read; ++i)
-    if (!ReadComponent<C::kFloat>(names[i + 1], components[i])) return Failure(kInvalid);
+    if (!ReadComponent<C::kFloat>(names[i + 1].Units(), components[i])) return Failure(kInvalid);
   return ZEMQUVFactoryResult(C::Box::Box(C::Make(components)));
 }
 

@@ -102,18 +102,35 @@ void ReportNoBitFieldWriter(const ZEMUnicodeString& i_type, int i_line)
                  i_line);
 }
 
+// The NO_QUV_ASSERT switch of one fallback site of the writers (the text and
+// the JSON writer, each for enumerations and for bit fields): read the first
+// time that site is reached, so each of the four sites has its own.
+enum class FallbackSite
+{
+  TextEnum,
+  TextBitField,
+  JsonEnum,
+  JsonBitField
+};
+
+template <FallbackSite> bool NoAssertAt()
+{
+  static const bool s_noAssert = ZEMGetEnv("NO_QUV_ASSERT") != nullptr;
+  return s_noAssert;
+}
+
 // Whether a writer that has no codec for the type goes on to the int writer.
-// An enumeration or a bit field does when NO_QUV_ASSERT is set and is
-// reported otherwise; nothing is cached, so the report comes again at the next
-// call. Any other type is remembered as having no writer.
-bool WritesAsInt(ZEMHashDico& io_cache, const ZEMUnicodeString& i_type, bool i_isEnum, bool i_isBitField, int i_line)
+// An enumeration or a bit field does when the switch of its site is set and
+// is reported otherwise; nothing is cached, so the report comes again at the
+// next call. Any other type is remembered as having no writer.
+bool WritesAsInt(ZEMHashDico& io_cache, const ZEMUnicodeString& i_type, bool i_isEnum, bool i_isBitField,
+                 bool (*i_enumSwitch)(), bool (*i_bitFieldSwitch)(), int i_line)
 {
   if (!i_isEnum && !i_isBitField) {
     io_cache.Insert(i_type, kNoCodec);
     return false;
   }
-  static const bool s_noAssert = ZEMGetEnv("NO_QUV_ASSERT") != nullptr;
-  if (s_noAssert) return true;
+  if (i_isEnum ? i_enumSwitch() : i_bitFieldSwitch()) return true;
   if (i_isEnum)
     ReportNoEnumWriter(i_type, i_line);
   else
@@ -238,7 +255,9 @@ HRESULT ZEMQUVStream::CreateStringFromProperty(const ZEMUnicodeString& i_propert
   }
   if (pCodec) return reinterpret_cast<Serializer>(pCodec)(i_value, o_text);
 
-  if (!WritesAsInt(cache, type, isEnum, isBitField, __LINE__)) return E_FAIL;
+  if (!WritesAsInt(cache, type, isEnum, isBitField, &NoAssertAt<FallbackSite::TextEnum>,
+                   &NoAssertAt<FallbackSite::TextBitField>, __LINE__))
+    return E_FAIL;
   const HRESULT rc = CreateStringFromProperty(state.intType, i_value, o_text);
   if (void* pInt = cache.Locate(state.intType)) cache.Insert(type, pInt);
   return rc;
@@ -258,7 +277,9 @@ HRESULT ZEMQUVStream::CreateJSONFromProperty(const ZEMUnicodeString& i_propertyT
   if (pCodec == kNoCodec) return E_FAIL;
   if (pCodec) return reinterpret_cast<JsonBuilder>(pCodec)(i_value, o_json);
 
-  if (!WritesAsInt(cache, type, isEnum, isBitField, __LINE__)) return E_FAIL;
+  if (!WritesAsInt(cache, type, isEnum, isBitField, &NoAssertAt<FallbackSite::JsonEnum>,
+                   &NoAssertAt<FallbackSite::JsonBitField>, __LINE__))
+    return E_FAIL;
   const HRESULT rc = CreateJSONFromProperty(state.intType, i_value, o_json);
   if (void* pInt = cache.Locate(state.intType)) cache.Insert(type, pInt);
   return rc;

@@ -21,18 +21,19 @@ const ZEMUnicodeString& Comma()
   return s_comma;
 }
 
-// Calls i_add with each non-empty piece of i_text between occurrences of
-// i_separator (one character). The text is walked in place: the last piece
-// ends at the end of the text as if one more separator closed it.
-template <class Add> void ForEachMember(const ZEMUnicodeString& i_text, ZEMUnicodeChar i_separator, Add&& i_add)
+// Calls i_add with each non-empty piece of i_units between occurrences of
+// i_separator (one character); the last piece ends at the end of the text as
+// if one more separator closed it. The callers pass a copy of their text: it
+// may be an element of the very list or array the pieces go to, which
+// appending (or emptying the array first) moves or frees.
+template <class Add> void ForEachMember(const std::u16string& i_units, ZEMUnicodeChar i_separator, Add&& i_add)
 {
-  const std::u16string& units = i_text.Units();
-  const size_t n = units.size();
+  const size_t n = i_units.size();
   size_t start = 0;
   while (start <= n) {
-    size_t end = units.find(i_separator, start);
+    size_t end = i_units.find(i_separator, start);
     if (end == std::u16string::npos) end = n;
-    if (end > start) i_add(ZEMUnicodeString(units.substr(start, end - start)));
+    if (end > start) i_add(ZEMUnicodeString(i_units.substr(start, end - start)));
     start = end + 1;
   }
 }
@@ -49,16 +50,21 @@ HRESULT ZEMGetMembers(const ZEMUnicodeString& i_text, ZEMListValZEMUnicodeString
                       const ZEMUnicodeString& i_separator)
 {
   if (i_separator.GetLengthInChar() != 1) return E_FAIL;
-  ForEachMember(i_text, i_separator[0], [&](ZEMUnicodeString&& i_member) { o_members.Append(i_member); });
+  const std::u16string text = i_text.Units();
+  const ZEMUnicodeChar separator = i_separator[0];
+  ForEachMember(text, separator, [&](ZEMUnicodeString&& i_member) { o_members.Append(i_member); });
   return S_OK;
 }
 
 void ZEMQUVPutMembersInArray(const ZEMUnicodeString& i_text, ZEMQUVArray<ZEMUnicodeString>& o_members,
                              const ZEMUnicodeString& i_separator)
 {
+  const std::u16string text = i_text.Units();
+  const bool oneCharacter = i_separator.GetLengthInChar() == 1;
+  const ZEMUnicodeChar separator = i_separator[0];
   o_members.RemoveAll();
-  if (i_separator.GetLengthInChar() != 1) return;
-  ForEachMember(i_text, i_separator[0], [&](ZEMUnicodeString&& i_member) { o_members.Append(i_member); });
+  if (!oneCharacter) return;
+  ForEachMember(text, separator, [&](ZEMUnicodeString&& i_member) { o_members.Append(i_member); });
 }
 
 void ZEMQUVChangeDecimalPointToLocal(ZEMUnicodeString& io_text)

@@ -13,3 +13,8 @@ HRESULT ZEMQUVUrlJsonBuilder(const ZEMBaseUnknown_var& i_value, nlohmann::json& 
   o_json = pBox->GetValue().GetURL().ConvertToUTF8();
   return S_OK;
 }
+
+HRESULT ZEMQUVZEMQUVUrlJsonBuilder(const ZEMBaseUnknown_var& i_value, nlohmann::json& o_json)
+{
+  return ZEMQUVUrlJsonBuilder(i_value, o_json);
+}

@@ -180,6 +180,9 @@ unsigned char ZEMQUVUrl::IsIPV6Address(const ZEMUnicodeString& i_address, ZEMUni
                   " must end with a set of four hexadecimals (zeroes omission possible) or with \"::\".";
       return 0;
     }
+    // An empty tail is no group: the head may hold all eight, one of which
+    // the final omission takes, so that "::" still stands for at least two.
+    allowed = 8;
   } else {
     if (!IsIPV4Address(tail, io_error)) {
       io_error += ZEMUnicodeString(" ") + kTooShortEndOfIPV6 + tail + "\".";
