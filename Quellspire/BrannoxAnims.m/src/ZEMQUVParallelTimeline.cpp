@@ -124,7 +124,13 @@ void ZEMQUVParallelTimeline::SetElapsedTimeInSec(float i_seconds)
 
   const float begin = GetBeginTime().GetValueInSec();
   const float duration = GetDuration().GetValueInSec();
-  const bool repeats = GetRepeatBehavior().GetForeverFlag() || GetRepeatBehavior().GetCount() > 1;
+  const unsigned int count = GetRepeatBehavior().GetCount();
+  const bool forever = GetRepeatBehavior().GetForeverFlag() != 0;
+  const bool repeats = forever || count > 1;
+  // Once the last counted iteration has ended, the children get their time
+  // within that iteration (not wrapped back to its start), so that they
+  // reach their final values in the update in which this timeline ends.
+  const bool lastIterationOver = repeats && !forever && GetCurrentState() == Finished;
   for (int i = 0; i < GetCount(); ++i) {
     // Held for the call: a child's update may edit this list.
     ZEMBaseUnknown_var item = GetAt(i);
@@ -135,7 +141,10 @@ void ZEMQUVParallelTimeline::SetElapsedTimeInSec(float i_seconds)
       child->Reset();
       child->SetCurrentState(NotStarted);
     }
-    if (repeats) local = LocalTime(local, duration);
+    if (lastIterationOver)
+      local = local - duration * static_cast<float>(count - 1);
+    else if (repeats)
+      local = LocalTime(local, duration);
     if (i_seconds >= begin) child->SetElapsedTimeInSec(local);
   }
   if (GetCurrentState() == NewIteration) SetCurrentState(Running);

@@ -112,8 +112,15 @@ void ZEMQUVTimeline::SetElapsedTimeInSec(float i_seconds)
         computed = NewIteration;
       }
       const double ratio = rem / static_cast<double>(duration);
-      _elapsedRatio = static_cast<float>((_autoReverse && (i & 1)) ? 1.0 - ratio : ratio);
-      if (!forever && static_cast<unsigned int>(i) == count - 1 && _elapsedRatio == 1.0f) computed = EndReached;
+      const bool reversed = _autoReverse && (i & 1);
+      _elapsedRatio = static_cast<float>(reversed ? 1.0 - ratio : ratio);
+      // The last iteration ends when its forward progress is complete, in
+      // either direction: a reversed iteration starts at ratio 1.0. Like an
+      // end past the last iteration, it ends on ratio 1.0.
+      if (!forever && static_cast<unsigned int>(i) == count - 1 && static_cast<float>(ratio) == 1.0f) {
+        _elapsedRatio = 1.0f;
+        computed = EndReached;
+      }
     }
   }
 
