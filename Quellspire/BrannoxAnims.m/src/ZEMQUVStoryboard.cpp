@@ -9,6 +9,7 @@
 #include "ZEMQUVAnimationTimeline.h"
 #include "ZEMQUVCheck.h"
 #include "ZEMQUVClassGlue.h"
+#include "ZEMQUVClock.h"
 #include "ZEMQUVMetaClass.h"
 #include "ZEMQUVStream.h"
 #include "core/ZEMQUVRegistration.h"
@@ -70,6 +71,7 @@ struct ZEMQUVStoryboard::WritePass
 
 ZEMQUVStoryboard::~ZEMQUVStoryboard()
 {
+  ZEMQUVCountSubjectDeath();
   for (int i = 1; i <= _records.Size(); ++i) delete RecordAt(_records, i);
   _records.RemoveAll();
   DeleteRetiredRecords();
