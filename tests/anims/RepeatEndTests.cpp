@@ -15,7 +15,10 @@ ZEMQUVRepeatBehavior Times(unsigned int i_count)
   return repeat;
 }
 
-ZEMBaseUnknown_var Var(ZEMBaseUnknown* i_p) { return ZEMBaseUnknown_var(i_p); }
+ZEMBaseUnknown_var Var(ZEMBaseUnknown* i_p)
+{
+  return ZEMBaseUnknown_var(i_p);
+}
 
 // Ticks with a first step of i_firstStep ms and 20 ms after it, until the
 // storyboard's clock is gone; answers the elapsed milliseconds of the last tick.

@@ -53,7 +53,8 @@ TEST_F(AnimationTest, AStartFromTheStoryboardsOwnFinalWriteRunsItAgain)
   StartOnValue hook{run.action.get()};
   SetAnimHook(&StartOnValueHook, &hook);
   ASSERT_TRUE(run.action->Start());
-  for (int i = 0; i < 5; ++i) Step(20); // 0.10 s: the final write starts it again
+  for (int i = 0; i < 5; ++i)
+    Step(20); // 0.10 s: the final write starts it again
   EXPECT_EQ(hook.starts, 1);
   EXPECT_TRUE(hook.answer);
   EXPECT_TRUE(run.action->IsRunning());
@@ -83,7 +84,8 @@ TEST_F(AnimationTest, AStopAndStartInTheTickOfTheEndRunsTheStoryboardAgain)
   ASSERT_TRUE(s1.action->Start()); // s1's clock comes first
   ASSERT_TRUE(s2.action->Start());
   SetAnimHook(&StartOnValueHook, &hook);
-  for (int i = 0; i < 4; ++i) Step(20);
+  for (int i = 0; i < 4; ++i)
+    Step(20);
   EXPECT_FLOAT_EQ(GetFloat(second, "Opacity"), 0.8f);
   Step(20); // 0.10 s: s1 writes 0.1, which restarts s2
   EXPECT_EQ(hook.starts, 1);
@@ -92,7 +94,8 @@ TEST_F(AnimationTest, AStopAndStartInTheTickOfTheEndRunsTheStoryboardAgain)
   EXPECT_EQ(GetFloat(second, "Opacity"), 0.0f);
   Step(20);
   EXPECT_FLOAT_EQ(GetFloat(second, "Opacity"), 0.2f);
-  for (int i = 0; i < 4; ++i) Step(20);
+  for (int i = 0; i < 4; ++i)
+    Step(20);
   EXPECT_EQ(GetFloat(second, "Opacity"), 1.0f);
   EXPECT_FALSE(s2.action->IsRunning());
   EXPECT_TRUE(s1.action->IsRunning());

@@ -245,7 +245,8 @@ void ZEMQUVTimeManagerAbstract::CleanDeadClocks()
   // A clock dies with its subject only: with no subject destroyed since the
   // last clean there is nothing to look for.
   if (!_mayHoldDeadClocks && _cleanedDeaths == ZEMQUVSubjectDeaths()) return;
-  RemoveClocksIf([](ZEMQUVAbstractClock* i_pClock) { return !i_pClock->GetTimeline() && !i_pClock->GetIntervalCaller(); });
+  RemoveClocksIf(
+      [](ZEMQUVAbstractClock* i_pClock) { return !i_pClock->GetTimeline() && !i_pClock->GetIntervalCaller(); });
   _cleanedDeaths = ZEMQUVSubjectDeaths();
   _mayHoldDeadClocks = false;
 }
