@@ -59,14 +59,22 @@ ZEMQUVAnimAndProperty* RecordAt(const ZEMRawCollPV& i_records, int i_position)
 
 struct ZEMQUVStoryboard::WritePass
 {
-  explicit WritePass(ZEMQUVStoryboard& i_storyboard) : storyboard(i_storyboard) { ++storyboard._writePasses; }
+  explicit WritePass(ZEMQUVStoryboard& i_storyboard) : storyboard(i_storyboard), outer(i_storyboard._innermostPass)
+  {
+    ++storyboard._writePasses;
+    storyboard._innermostPass = this;
+  }
   ~WritePass()
   {
+    storyboard._innermostPass = outer;
     if (--storyboard._writePasses == 0) storyboard.DeleteRetiredRecords();
   }
   WritePass(const WritePass&) = delete;
   WritePass& operator=(const WritePass&) = delete;
   ZEMQUVStoryboard& storyboard;
+  WritePass* outer;
+  // The position of the record this pass is at (1-based).
+  int position = 1;
 };
 
 ZEMQUVStoryboard::~ZEMQUVStoryboard()
@@ -85,11 +93,8 @@ void ZEMQUVStoryboard::DeleteRetiredRecords()
 
 ZEMQUVAnimAndProperty* ZEMQUVStoryboard::FindRecord(const ZEMQUVAnimationTimeline* i_pAnimation) const
 {
-  for (int i = 1; i <= _records.Size(); ++i) {
-    ZEMQUVAnimAndProperty* record = RecordAt(_records, i);
-    if (record && record->GetAnimation() == i_pAnimation) return record;
-  }
-  return nullptr;
+  auto it = _recordOf.find(i_pAnimation);
+  return it == _recordOf.end() ? nullptr : it->second;
 }
 
 ZEMQUVAnimAndProperty* ZEMQUVStoryboard::FindOrCreateRecord(ZEMQUVAnimationTimeline* i_pAnimation)
@@ -97,6 +102,7 @@ ZEMQUVAnimAndProperty* ZEMQUVStoryboard::FindOrCreateRecord(ZEMQUVAnimationTimel
   if (ZEMQUVAnimAndProperty* record = FindRecord(i_pAnimation)) return record;
   auto* record = new ZEMQUVAnimAndProperty(i_pAnimation);
   _records.Append(record);
+  _recordOf.emplace(i_pAnimation, record);
   return record;
 }
 
@@ -171,17 +177,22 @@ const ZEMUnicodeString& ZEMQUVStoryboard::GetTargetProperty(const ZEMBaseUnknown
 
 void ZEMQUVStoryboard::Remove(const ZEMBaseUnknown_var& i_item)
 {
-  if (ZEMQUVAnimationTimeline* animation = AsAnimation(i_item)) {
+  ZEMQUVAnimationTimeline* animation = AsAnimation(i_item);
+  if (ZEMQUVAnimAndProperty* found = animation ? FindRecord(animation) : nullptr) {
     for (int i = 1; i <= _records.Size(); ++i) {
       ZEMQUVAnimAndProperty* record = RecordAt(_records, i);
-      if (record && record->GetAnimation() == animation) {
-        _records.RemovePosition(i);
-        if (_writePasses)
-          _retiredRecords.Append(record);
-        else
-          delete record;
-        break;
-      }
+      if (record != found) continue;
+      _records.RemovePosition(i);
+      _recordOf.erase(animation);
+      // The passes under way stay on the record they are at, or go on with
+      // the one that took the place of the removed record.
+      for (WritePass* pass = _innermostPass; pass; pass = pass->outer)
+        if (i <= pass->position) --pass->position;
+      if (_writePasses)
+        _retiredRecords.Append(record);
+      else
+        delete record;
+      break;
     }
   }
   ZEMQUVParallelTimeline::Remove(i_item);
@@ -193,7 +204,7 @@ unsigned char ZEMQUVStoryboard::InitAnimations()
   bool result = false;
   // The list is walked by position and re-read at each step: a start value
   // written below may run a trigger that edits this storyboard.
-  for (int i = 1; i <= _records.Size(); ++i) {
+  for (int& i = pass.position; i <= _records.Size(); ++i) {
     ZEMQUVAnimAndProperty* record = RecordAt(_records, i);
     if (!record || !record->GetAnimation()) continue;
     ZEMBaseUnknown_var animationHold(record->_spAnimation);
@@ -236,7 +247,7 @@ void ZEMQUVStoryboard::UpdateProperties()
 {
   if (GetCurrentState() == NotStarted || _records.Size() == 0) return;
   WritePass pass(*this);
-  for (int i = 1; i <= _records.Size(); ++i) {
+  for (int& i = pass.position; i <= _records.Size(); ++i) {
     ZEMQUVAnimAndProperty* record = RecordAt(_records, i);
     if (!record || !record->GetAnimation()) continue;
     UpdateProperty(record);

@@ -15,6 +15,8 @@ ZEM_IMPLEMENT_CLASS(ZEMQUVTimeline, ZEMMetaClass::Implementation, ZEMBaseUnknown
                     "Quellspire")
 
 namespace {
+std::uint64_t s_durationEpoch = 1;
+
 const ZEMUnicodeString& ElapsedTimeName()
 {
   static const ZEMUnicodeString s_name("ElapsedTimeInSec");
@@ -49,6 +51,7 @@ void ZEMQUVTimeline::_SetDuration(const ZEMQUVDuration& i_duration)
 {
   if (i_duration == _duration) return;
   _duration = i_duration;
+  NoteDurationChange();
   if (ZEMQUVTimeline* parent = GetParent()) parent->_UpdateDuration();
 }
 
@@ -56,7 +59,17 @@ void ZEMQUVTimeline::SetBeginTime(const ZEMQUVDuration& i_beginTime)
 {
   if (i_beginTime == _beginTime) return;
   _beginTime = i_beginTime;
+  NoteDurationChange();
   if (ZEMQUVTimeline* parent = GetParent()) parent->_UpdateDuration();
+}
+
+std::uint64_t ZEMQUVTimeline::DurationEpoch() { return s_durationEpoch; }
+
+void ZEMQUVTimeline::NoteDurationChange()
+{
+  // A child tells only its last parent; other parents that list it learn of
+  // the change by the epoch.
+  if (_everAChild) ++s_durationEpoch;
 }
 
 void ZEMQUVTimeline::Reset()
