@@ -13,6 +13,7 @@
 #include "ZEMQUVRepeatBehavior.h"
 
 class ZEMQUVAbstractClock;
+class ZEMQUVIntrospectableAdapter;
 class ZEMQUVBeginStoryboard;
 class ZEMQUVParallelTimeline;
 class ZEMQUVStoryboard;
@@ -103,4 +104,7 @@ private:
   int _iteration = 0;
   // Set once the timeline was appended to a parallel timeline.
   bool _everAChild = false;
+  // The adapter that announces the elapsed time, once found: an extension
+  // lives as long as its implementation, so it is found once.
+  ZEMQUVIntrospectableAdapter* _pAnnouncer = nullptr;
 };

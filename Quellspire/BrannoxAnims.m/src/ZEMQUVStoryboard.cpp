@@ -51,6 +51,30 @@ ZEMIQUVIntrospectable_var IntroOf(ZEMBaseUnknown* i_pObject)
   return i_pObject ? ZEMIQUVIntrospectable_var(i_pObject) : ZEMIQUVIntrospectable_var();
 }
 
+// The introspection interface of a record's live target, or null. An answer
+// that lives as long as its target (an extension linked to it, or the
+// target itself) is kept in the record and used again while the record
+// names the same live target.
+ZEMIQUVIntrospectable_var TargetIntroOf(ZEMQUVAnimAndProperty& io_record)
+{
+  ZEMBaseUnknown* target = io_record.GetTarget();
+  if (!target) return ZEMIQUVIntrospectable_var();
+  if (io_record._pTargetIntro && io_record._introFor.GetWeakRef() == io_record._target.GetWeakRef() &&
+      io_record._introFor.Get() == target)
+    return ZEMIQUVIntrospectable_var(io_record._pTargetIntro);
+  ZEMIQUVIntrospectable_var intro(target);
+  io_record._pTargetIntro = nullptr;
+  if (!intro.IsNull()) {
+    ZEMBaseUnknown* impl = target->GetImpl();
+    ZEMBaseUnknown* answer = intro.get();
+    if (answer == impl || impl->FindExtension(IID_ZEMIQUVIntrospectable) == answer) {
+      io_record._introFor = io_record._target;
+      io_record._pTargetIntro = intro.get();
+    }
+  }
+  return intro;
+}
+
 ZEMQUVAnimAndProperty* RecordAt(const ZEMRawCollPV& i_records, int i_position)
 {
   return static_cast<ZEMQUVAnimAndProperty*>(i_records[i_position]);
@@ -269,7 +293,7 @@ void ZEMQUVStoryboard::UpdateProperty(ZEMQUVAnimAndProperty* i_pAnimAndProperty)
   const AnimationState state = animation->GetCurrentState();
   if (state == NotStarted || state == Finished) return;
 
-  ZEMIQUVIntrospectable_var target = IntroOf(i_pAnimAndProperty->GetTarget());
+  ZEMIQUVIntrospectable_var target = TargetIntroOf(*i_pAnimAndProperty);
   if (!target.IsNull()) {
     const ZEMUnicodeString& property = i_pAnimAndProperty->_targetProperty;
     if (!i_pAnimAndProperty->HasIndex()) {

@@ -148,6 +148,10 @@ void ZEMQUVTimeline::SetElapsedTimeInSec(float i_seconds)
 
 void ZEMQUVTimeline::AnnounceElapsedTime()
 {
+  if (_pAnnouncer) {
+    _pAnnouncer->DispatchModifyProperty(ElapsedTimeName(), 1);
+    return;
+  }
   // The adapter made at an earlier announcement is found without a query.
   ZEMBaseUnknown* intro = FindExtension(IID_ZEMIQUVIntrospectable);
   ZEMIQUVIntrospectable_var queried;
@@ -161,6 +165,9 @@ void ZEMQUVTimeline::AnnounceElapsedTime()
     CheckFailure__("Bad Introspectable implementation!", __FILE__, __LINE__);
     return;
   }
+  // Only an extension linked to this timeline is kept (found, not just made
+  // by the query): it dies with the timeline, not before.
+  if (queried.IsNull()) _pAnnouncer = adapter;
   adapter->DispatchModifyProperty(ElapsedTimeName(), 1);
 }
 
