@@ -131,3 +131,36 @@ TEST(ZEMQUVParallelTimeline, ChildrenRemovedDuringAnUpdateLeaveTheLaterOnesUpdat
   EXPECT_EQ(children[2]->GetElapsedTimeRatio(), 0.75f);
   EXPECT_EQ(children[4]->GetElapsedTimeRatio(), 0.75f);
 }
+
+// A child given another target while it runs writes the new target from the
+// next tick on, and the first one again when it gets it back.
+TEST_F(AnimationTest, AChildRetargetedWhileRunningWritesItsNewTarget)
+{
+  ZEMBaseUnknown_var first = MakeAnimTarget();
+  ZEMBaseUnknown_var second = MakeAnimTarget();
+  auto storyboard = ZEMInterfaceVar<ZEMQUVStoryboard>::Adopt(new ZEMQUVStoryboard());
+  auto animation = AddFloatAnimation(storyboard.get(), first, "Opacity", 1.0f, 0.1f);
+  animation->SetFrom_float(0.0f);
+  ZEMBaseUnknown_var child(animation.get());
+  ASSERT_TRUE(storyboard->InitAnimations());
+  manager->AddTimeline(storyboard.get());
+  Step(20);
+  EXPECT_FLOAT_EQ(GetFloat(first, "Opacity"), 0.2f);
+  storyboard->SetTarget(child, second.get());
+  Step(20);
+  EXPECT_FLOAT_EQ(GetFloat(first, "Opacity"), 0.2f);
+  EXPECT_FLOAT_EQ(GetFloat(second, "Opacity"), 0.4f);
+  storyboard->SetTarget(child, first.get());
+  second = nullptr;
+  Step(20);
+  EXPECT_FLOAT_EQ(GetFloat(first, "Opacity"), 0.6f);
+  // A target that dies and a new one made in its place.
+  first = nullptr;
+  ZEMBaseUnknown_var third = MakeAnimTarget();
+  Step(20);
+  storyboard->SetTarget(child, third.get());
+  Step(20);
+  EXPECT_EQ(GetFloat(third, "Opacity"), 1.0f);
+  EXPECT_FALSE(manager->IsRunning(storyboard.get()));
+  EXPECT_TRUE(reports.Texts().empty());
+}

@@ -207,7 +207,9 @@ void ZEMQUVTimeManagerAbstract::Unindex(ZEMQUVAbstractClock* i_pClock)
 
 void ZEMQUVTimeManagerAbstract::RemoveClockAt(int i_index)
 {
-  ZEMQUVAbstractClock* clock = ClockOf(_clocks[i_index]);
+  // The removal may release the clock's last reference.
+  const ZEMBaseUnknown_var hold(_clocks[i_index]);
+  ZEMQUVAbstractClock* clock = ClockOf(hold);
   if (clock) Unindex(clock);
   _clocks.RemoveAt(i_index);
   if (!clock) return;
