@@ -164,3 +164,26 @@ TEST_F(AnimationTest, AChildRetargetedWhileRunningWritesItsNewTarget)
   EXPECT_FALSE(manager->IsRunning(storyboard.get()));
   EXPECT_TRUE(reports.Texts().empty());
 }
+
+// An end value replaced while the animation runs counts from the next tick
+// on, whatever the type of the new value.
+TEST_F(AnimationTest, AnEndValueReplacedWhileRunningCountsFromTheNextTick)
+{
+  ZEMBaseUnknown_var target = MakeAnimTarget();
+  auto storyboard = ZEMInterfaceVar<ZEMQUVStoryboard>::Adopt(new ZEMQUVStoryboard());
+  auto animation = AddFloatAnimation(storyboard.get(), target, "Opacity", 1.0f, 0.1f);
+  animation->SetFrom_float(0.0f);
+  ASSERT_TRUE(storyboard->InitAnimations());
+  manager->AddTimeline(storyboard.get());
+  Step(20);
+  EXPECT_FLOAT_EQ(GetFloat(target, "Opacity"), 0.2f);
+  animation->SetTo_float(2.0f);
+  Step(20);
+  EXPECT_FLOAT_EQ(GetFloat(target, "Opacity"), 0.8f);
+  animation->SetToValue(ZEMBoxingOfint::Box(3)); // no float box: the default 0
+  Step(20);
+  EXPECT_FLOAT_EQ(GetFloat(target, "Opacity"), 0.0f);
+  animation->SetTo_float(1.0f);
+  Step(20);
+  EXPECT_FLOAT_EQ(GetFloat(target, "Opacity"), 0.8f);
+}
