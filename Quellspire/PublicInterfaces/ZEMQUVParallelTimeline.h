@@ -62,6 +62,9 @@ private:
   // computed duration was last known to be the latest end of the children.
   std::uint64_t _durationEpoch = 0;
   bool _durationKnown = false;
+  // Counts the updates begun: an update that another one (re-entered from
+  // an announcement, a restart) overtook stops, not to undo the newer one.
+  std::uint32_t _updates = 0;
 };
 
 // The TIE object through which a parallel timeline answers ZEMIQUVCollection.

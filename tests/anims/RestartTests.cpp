@@ -1,5 +1,6 @@
 // Starting a storyboard again: from a write inside a tick, from its own final
 // write, after a stop in the same tick, and while it runs.
+#include "../core/CoreTestSupport.h"
 #include "AnimsTestSupport.h"
 #include "ZEMQUVBeginStoryboard.h"
 
@@ -153,4 +154,31 @@ TEST_F(AnimationTest, NoTimeOutIsLeftArmedWhenTheTickDropsTheLastClock)
   EXPECT_EQ(GetFloat(target, "Hook"), 1.0f);
   EXPECT_EQ(manager->GetNbRunningTimelines(), 0);
   EXPECT_EQ(app.GetTimeOutCount(), 0);
+}
+
+// The storyboard's own "ElapsedTimeInSec" announcement of its end starts it
+// again: the update of the old time stops there, the start values stay
+// written, and the storyboard runs from its beginning.
+TEST_F(AnimationTest, AStartFromTheStoryboardsOwnAnnouncementOfItsEndRunsItAgain)
+{
+  ZEMBaseUnknown_var target = MakeAnimTarget();
+  ZEMBaseUnknown_var hookTarget = MakeAnimTarget();
+  StoryboardRun run = MakeRun(target, "Opacity", 0.1f);
+  ZEMQUVIntrospectableAdapterAccess::Bind(ZEMBaseUnknown_var(run.storyboard.get()), "ElapsedTimeInSec", hookTarget,
+                                          "Hook");
+  StartOnValue hook{run.action.get(), 0.1f};
+  ASSERT_TRUE(run.action->Start());
+  SetAnimHook(&StartOnValueHook, &hook);
+  for (int i = 0; i < 5; ++i) Step(20);
+  EXPECT_EQ(hook.starts, 1);
+  EXPECT_TRUE(hook.answer);
+  EXPECT_TRUE(run.action->IsRunning());
+  EXPECT_EQ(GetFloat(target, "Opacity"), 0.0f);
+  Step(20);
+  EXPECT_FLOAT_EQ(GetFloat(target, "Opacity"), 0.2f);
+  EXPECT_EQ(RunTicks(10), 4);
+  SetAnimHook(nullptr, nullptr);
+  EXPECT_EQ(GetFloat(target, "Opacity"), 1.0f);
+  EXPECT_FALSE(run.action->IsRunning());
+  EXPECT_TRUE(reports.Texts().empty());
 }

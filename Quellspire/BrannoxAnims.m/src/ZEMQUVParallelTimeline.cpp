@@ -168,7 +168,9 @@ void ZEMQUVParallelTimeline::_UpdateDuration()
 
 void ZEMQUVParallelTimeline::SetElapsedTimeInSec(float i_seconds)
 {
+  const std::uint32_t update = ++_updates;
   ZEMQUVTimeline::SetElapsedTimeInSec(i_seconds);
+  if (update != _updates) return;
   // No value of its own to write: Started and EndReached are passed at once.
   if (GetCurrentState() == Started) SetCurrentState(Running);
   else if (GetCurrentState() == EndReached) SetCurrentState(Finished);
@@ -199,8 +201,10 @@ void ZEMQUVParallelTimeline::SetElapsedTimeInSec(float i_seconds)
     else if (repeats)
       local = LocalTime(local, duration);
     if (i_seconds >= begin) child->SetElapsedTimeInSec(local);
+    if (update != _updates) break;
   }
   _childWalks = walk.outer;
+  if (update != _updates) return;
   if (GetCurrentState() == NewIteration) SetCurrentState(Running);
 }
 
