@@ -65,3 +65,107 @@ static void AnimationTick(benchmark::State& state)
   ZEMSysSetClock(nullptr);
 }
 BENCHMARK(AnimationTick)->Arg(1)->Arg(16)->Arg(256);
+
+namespace {
+// A storyboard of one float animation of a target's "AccelerationRatio"
+// from 0 to 1 over i_duration seconds.
+ZEMInterfaceVar<ZEMQUVStoryboard> OneAnimationStoryboard(const ZEMBaseUnknown_var& i_target, float i_duration)
+{
+  auto storyboard = ZEMInterfaceVar<ZEMQUVStoryboard>::Adopt(new ZEMQUVStoryboard());
+  auto animation = ZEMInterfaceVar<ZEMQUVFloatAnimation>::Adopt(new ZEMQUVFloatAnimation());
+  animation->SetFrom_float(0.0f);
+  animation->SetTo_float(1.0f);
+  animation->SetDuration(ZEMQUVDuration(i_duration));
+  ZEMBaseUnknown_var child(animation.get());
+  storyboard->Append(child);
+  storyboard->SetTarget(child, i_target.get());
+  storyboard->SetTargetProperty(child, "AccelerationRatio");
+  return storyboard;
+}
+
+// N storyboards of one animation each; every i_finishingEvery-th one ends
+// in the first tick (0 for none).
+struct ManyStoryboards
+{
+  ManyStoryboards(int i_count, int i_finishingEvery)
+  {
+    for (int i = 0; i < i_count; ++i) {
+      targets.push_back(ZEMBaseUnknown_var::Adopt(new ZEMQUVFloatAnimation()));
+      const bool finishes = i_finishingEvery && i % i_finishingEvery == 0;
+      storyboards.push_back(OneAnimationStoryboard(targets.back(), finishes ? 0.01f : 1e6f));
+    }
+  }
+  void StartAll(ZEMQUVTimeManager& io_manager)
+  {
+    for (auto& storyboard : storyboards) io_manager.AddTimeline(storyboard.get());
+  }
+  std::vector<ZEMBaseUnknown_var> targets;
+  std::vector<ZEMInterfaceVar<ZEMQUVStoryboard>> storyboards;
+};
+} // namespace
+
+// An ordinary tick of N clocks, none of which finishes.
+static void ManyClocksTick(benchmark::State& state)
+{
+  UseBuildTreeAsInstallRoot();
+  ZEMSysSetClock(&BenchNow);
+  const int n = static_cast<int>(state.range(0));
+  ManyStoryboards many(n, 0);
+  ZEMQUVTimeManager manager;
+  many.StartAll(manager);
+  for (auto _ : state) {
+    s_now += 20;
+    manager.Tick();
+  }
+  state.SetItemsProcessed(state.iterations() * n);
+  ZEMSysSetClock(nullptr);
+}
+BENCHMARK(ManyClocksTick)->Arg(1000)->Arg(16000)->Arg(64000)->Unit(benchmark::kMillisecond);
+
+// The tick in which half of N clocks finish and are swept.
+static void ManyClocksHalfFinishingTick(benchmark::State& state)
+{
+  UseBuildTreeAsInstallRoot();
+  ZEMSysSetClock(&BenchNow);
+  const int n = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    {
+      ManyStoryboards many(n, 2);
+      ZEMQUVTimeManager manager;
+      many.StartAll(manager);
+      s_now += 20;
+      state.ResumeTiming();
+      manager.Tick();
+      state.PauseTiming();
+      if (manager.GetNbRunningTimelines() != n / 2) state.SkipWithError("half of the clocks should be left");
+    }
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * n);
+  ZEMSysSetClock(nullptr);
+}
+BENCHMARK(ManyClocksHalfFinishingTick)->Arg(1000)->Arg(16000)->Arg(64000)->Unit(benchmark::kMillisecond);
+
+// Starting N storyboards one after the other: each start should cost the
+// same whatever the number of clocks already running.
+static void ManyStarts(benchmark::State& state)
+{
+  UseBuildTreeAsInstallRoot();
+  ZEMSysSetClock(&BenchNow);
+  const int n = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    {
+      ManyStoryboards many(n, 0);
+      ZEMQUVTimeManager manager;
+      state.ResumeTiming();
+      many.StartAll(manager);
+      state.PauseTiming();
+    }
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * n);
+  ZEMSysSetClock(nullptr);
+}
+BENCHMARK(ManyStarts)->Arg(1000)->Arg(8000)->Arg(64000)->Unit(benchmark::kMillisecond);

@@ -26,6 +26,10 @@ public:
   // The live subject, or null; no reference is added.
   ZEMQUVStoryboard* GetTimeline() const;
   ZEMQUVIntervalCaller* GetIntervalCaller() const;
+  // The subject as given at construction, alive or not (a key, never to be
+  // dereferenced).
+  const ZEMQUVStoryboard* GetTimelineKey() const { return _storyboardKey; }
+  const ZEMQUVIntervalCaller* GetIntervalCallerKey() const { return _intervalCallerKey; }
 
 protected:
   virtual void _StartClock();
@@ -37,4 +41,6 @@ private:
   unsigned char _running = 0;
   ZEMBaseUnknown_WR _storyboard;
   ZEMBaseUnknown_WR _intervalCaller;
+  const ZEMQUVStoryboard* _storyboardKey = nullptr;
+  const ZEMQUVIntervalCaller* _intervalCallerKey = nullptr;
 };

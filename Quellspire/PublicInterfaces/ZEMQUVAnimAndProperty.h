@@ -7,6 +7,7 @@
 #include "ZEMBaseUnknown_var.h"
 #include "ZEMUnicodeString.h"
 
+class ZEMIQUVIntrospectable;
 class ZEMQUVAnimationTimeline;
 
 class ExportedByBrannox ZEMQUVAnimAndProperty
@@ -29,4 +30,9 @@ public:
   ZEMBaseUnknown_var _spAnimation;
   ZEMBaseUnknown_WR _target;
   ZEMBaseUnknown_WR _index;
+  // The target's ZEMIQUVIntrospectable as the storyboard last found it, and
+  // the target it was found for (this copy keeps that target's weak
+  // reference object, so no other component can take its place unnoticed).
+  ZEMBaseUnknown_WR _introFor;
+  ZEMIQUVIntrospectable* _pTargetIntro = nullptr;
 };

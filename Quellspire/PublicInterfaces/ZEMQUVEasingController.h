@@ -8,7 +8,9 @@ class ExportedByBrannox ZEMQUVEasingController
 public:
   ZEMQUVEasingController() = delete;
 
-  enum EasingMode
+  // A 32-bit enumeration: any int (a property value, a number read from
+  // text) may stand in it; those outside 0..30 give the linear curve.
+  enum EasingMode : int
   {
     Linear = 0,
     QuadIn, QuadOut, QuadInOut,

@@ -20,4 +20,13 @@ public:
   // 0 when the value is no float box.
   float GetFrom_float() const;
   float GetTo_float() const;
+
+private:
+  // The boxes last unboxed by UpdateCurrentValue and their values: a box
+  // never changes, and the reference kept here keeps its address from
+  // being taken by another box.
+  ZEMBaseUnknown_var _unboxedTo;
+  ZEMBaseUnknown_var _unboxedInitial;
+  float _to = 0.0f;
+  float _initial = 0.0f;
 };

@@ -20,4 +20,13 @@ public:
   int GetFrom_int() const;
   int GetTo_int() const;
   int GetCurrentValue_int() const;
+
+private:
+  // The boxes last unboxed by UpdateCurrentValue and their values: a box
+  // never changes, and the reference kept here keeps its address from
+  // being taken by another box.
+  ZEMBaseUnknown_var _unboxedTo;
+  ZEMBaseUnknown_var _unboxedInitial;
+  int _to = 0;
+  int _initial = 0;
 };

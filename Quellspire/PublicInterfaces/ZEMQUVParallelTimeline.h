@@ -8,6 +8,8 @@
 #include "ZEMIQUVCollection.h"
 #include "ZEMQUVTimeline.h"
 
+#include <cstdint>
+
 class ExportedByBrannox ZEMQUVParallelTimeline : public ZEMQUVTimeline
 {
   ZEM_DECLARE_CLASS(ZEMQUVParallelTimeline)
@@ -43,7 +45,26 @@ protected:
   static ZEMQUVTimeline* TimelineOf(const ZEMBaseUnknown_var& i_child);
 
 private:
+  // Whether this timeline is i_pItem or lies in i_pItem's subtree: such an
+  // item would make the children a cycle.
+  bool IsInSubtreeOf(ZEMQUVTimeline* i_pItem);
+
   ZEMListValZEMBaseUnknown_var _children;
+  // The positions of the children walks under way (innermost first): a
+  // removal moves them, so that no child after the removed one is skipped.
+  struct ChildWalk
+  {
+    int index;
+    ChildWalk* outer;
+  };
+  ChildWalk* _childWalks = nullptr;
+  // The duration epoch (see ZEMQUVTimeline::DurationEpoch) at which the
+  // computed duration was last known to be the latest end of the children.
+  std::uint64_t _durationEpoch = 0;
+  bool _durationKnown = false;
+  // Counts the updates begun: an update that another one (re-entered from
+  // an announcement, a restart) overtook stops, not to undo the newer one.
+  std::uint32_t _updates = 0;
 };
 
 // The TIE object through which a parallel timeline answers ZEMIQUVCollection.

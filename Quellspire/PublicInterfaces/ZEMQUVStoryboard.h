@@ -5,6 +5,8 @@
 // attached property of the target). After each tick the storyboard lets
 // every running child compute its value and writes it into the target
 // through ZEMIQUVIntrospectable, so bindings and triggers react.
+#include <unordered_map>
+
 #include "ExportedByBrannox.h"
 #include "ZEMCollections.h"
 #include "ZEMQUVParallelTimeline.h"
@@ -46,11 +48,16 @@ private:
   ZEMQUVAnimAndProperty* FindOrCreateRecord(ZEMQUVAnimationTimeline* i_pAnimation);
   // Records removed while the storyboard writes its targets are deleted when
   // the outermost write pass ends: a write may run a trigger that removes
-  // the very child being written.
+  // the very child being written. Each pass walks the records by position;
+  // a removal moves the positions of the passes under way, so that no
+  // record after the removed one is skipped.
   struct WritePass;
   void DeleteRetiredRecords();
 
   ZEMRawCollPV _records;
   ZEMRawCollPV _retiredRecords;
   int _writePasses = 0;
+  WritePass* _innermostPass = nullptr;
+  // The record of each animation that has one (at most one per animation).
+  std::unordered_map<const ZEMQUVAnimationTimeline*, ZEMQUVAnimAndProperty*> _recordOf;
 };

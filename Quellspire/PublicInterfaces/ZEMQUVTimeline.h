@@ -4,6 +4,8 @@
 // begin, the progress ratio of its current iteration, the iteration number
 // and its state, and announces the new elapsed time ("ElapsedTimeInSec")
 // through its introspection adapter, so that bindings and triggers react.
+#include <cstdint>
+
 #include "ExportedByBrannox.h"
 #include "ZEMBaseUnknown.h"
 #include "ZEMBaseUnknown_WR.h"
@@ -11,6 +13,7 @@
 #include "ZEMQUVRepeatBehavior.h"
 
 class ZEMQUVAbstractClock;
+class ZEMQUVIntrospectableAdapter;
 class ZEMQUVBeginStoryboard;
 class ZEMQUVParallelTimeline;
 class ZEMQUVStoryboard;
@@ -77,10 +80,16 @@ protected:
   void SetParent(ZEMQUVTimeline* i_pParent) { _parent = i_pParent; }
   // The live parent timeline, or null; no reference is added.
   ZEMQUVTimeline* GetParent() const;
+  // A process-wide count of the changes of duration or begin time of the
+  // timelines that are or were a child: a parallel timeline whose computed
+  // duration was known at an epoch still knows it while the epoch stays.
+  static std::uint64_t DurationEpoch();
 
 private:
   // Announces "ElapsedTimeInSec" through the adapter.
   void AnnounceElapsedTime();
+  // Counts a change of duration or begin time of a timeline that is or was a child.
+  void NoteDurationChange();
 
   unsigned char _transition = 0;
   float _elapsedRatio = 0.0f;
@@ -93,4 +102,9 @@ private:
   ZEMBaseUnknown_WR _parent;
   AnimationState _state = NotStarted;
   int _iteration = 0;
+  // Set once the timeline was appended to a parallel timeline.
+  bool _everAChild = false;
+  // The adapter that announces the elapsed time, once found: an extension
+  // lives as long as its implementation, so it is found once.
+  ZEMQUVIntrospectableAdapter* _pAnnouncer = nullptr;
 };

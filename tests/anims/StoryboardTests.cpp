@@ -133,10 +133,9 @@ TEST_F(AnimationTest, EachIterationStartsFromTheValueTheTargetHoldsThen)
   for (int i = 0; i < 26; ++i) Step(20); // 2.02 s: local 0.52 s, started at 0.5 from 0.5
   EXPECT_NEAR(GetFloat(target, "Opacity"), 0.5f + 0.5f * 0.02f, 1e-4);
   RunTicks(100);
-  // The tick of the storyboard's end replays its children from local time 0,
-  // before the animation's begin: the second run, too, ends on its last
-  // value written before the end of the iteration.
-  EXPECT_NEAR(GetFloat(target, "Opacity"), 0.5f + 0.5f * 0.98f, 1e-4);
+  // The tick of the storyboard's end gives its children their time within
+  // the last iteration: the second run ends on the final value.
+  EXPECT_EQ(GetFloat(target, "Opacity"), 1.0f);
   EXPECT_FALSE(manager->IsRunning(storyboard.get()));
 }
 

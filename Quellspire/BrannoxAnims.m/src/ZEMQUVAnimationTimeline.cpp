@@ -24,16 +24,20 @@ void ZEMQUVAnimationTimeline::SetEasing(ZEMQUVEasingController::EasingMode i_mod
   _easingValueSpecified = 1;
 }
 
+// Whether a ratio lies in 0..1; a NaN does not, and is refused like any
+// other value the profile cannot take.
+static bool IsRatio(float i_ratio) { return i_ratio >= 0.0f && i_ratio <= 1.0f; }
+
 void ZEMQUVAnimationTimeline::SetAccelerationRatio(float i_ratio)
 {
-  if (i_ratio == _accelerationRatio || i_ratio < 0.0f || i_ratio > 1.0f) return;
+  if (i_ratio == _accelerationRatio || !IsRatio(i_ratio)) return;
   _accelerationRatio = i_ratio;
   if (i_ratio + _decelerationRatio > 1.0f) SetDecelerationRatio(1.0f - i_ratio);
 }
 
 void ZEMQUVAnimationTimeline::SetDecelerationRatio(float i_ratio)
 {
-  if (i_ratio == _decelerationRatio || i_ratio < 0.0f || i_ratio > 1.0f) return;
+  if (i_ratio == _decelerationRatio || !IsRatio(i_ratio)) return;
   _decelerationRatio = i_ratio;
   if (i_ratio + _accelerationRatio > 1.0f) SetAccelerationRatio(1.0f - i_ratio);
 }

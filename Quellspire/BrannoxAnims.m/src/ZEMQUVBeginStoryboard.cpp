@@ -24,7 +24,8 @@ bool ZEMQUVBeginStoryboard::Start()
   if (!storyboard) return false;
   ZEMBaseUnknown_var hold(_child);
   if (!storyboard->InitAnimations()) return false;
-  ZEMQUVTimeManagerAbstract::GetStaticTimeManager().AddTimeline(storyboard);
+  // A storyboard clocked already runs again from its beginning.
+  ZEMQUVTimeManagerAbstract::GetStaticTimeManager().RestartTimeline(storyboard);
   return true;
 }
 

@@ -5,6 +5,12 @@
 
 #include "ZEMQUVAbstractClock.h"
 
+// A count of the clocked subjects (storyboards, interval callers) destroyed
+// in this process: their destructors count themselves, so that the time
+// manager looks for dead clocks only after a death.
+void ZEMQUVCountSubjectDeath();
+std::uint64_t ZEMQUVSubjectDeaths();
+
 class ZEMQUVClock : public ZEMQUVAbstractClock
 {
   ZEM_DECLARE_CLASS(ZEMQUVClock)

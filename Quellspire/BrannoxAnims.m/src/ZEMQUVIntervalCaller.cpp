@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ZEMIQUVIntrospectable.h"
+#include "ZEMQUVClock.h"
 #include "ZEMQUVMetaClass.h"
 #include "ZEMQUVMethodDescriptor.h"
 
@@ -32,7 +33,7 @@ ZEMQUVIntervalCaller& ZEMQUVIntervalCaller::operator=(const ZEMQUVIntervalCaller
   return *this;
 }
 
-ZEMQUVIntervalCaller::~ZEMQUVIntervalCaller() = default;
+ZEMQUVIntervalCaller::~ZEMQUVIntervalCaller() { ZEMQUVCountSubjectDeath(); }
 
 void ZEMQUVIntervalCaller::SetElapsedTimeInSec(float i_seconds)
 {

@@ -2,6 +2,8 @@
 #include "ZEMQUVParallelTimeline.h"
 
 #include <cmath>
+#include <unordered_set>
+#include <vector>
 
 #include "ZEMFillDictionary.h"
 #include "ZEMQUVCollection_helper.h"
@@ -62,12 +64,51 @@ void ZEMQUVParallelTimeline::Append(const ZEMListValZEMBaseUnknown_var& i_items)
   ZEMQUVCollection_helper::Append(GetItems(), i_items);
 }
 
+bool ZEMQUVParallelTimeline::IsInSubtreeOf(ZEMQUVTimeline* i_pItem)
+{
+  if (i_pItem == this) return true;
+  // A child may have several parents, so the item's subtree is walked
+  // downwards; each parallel timeline in it is looked at once.
+  std::vector<ZEMQUVParallelTimeline*> pending;
+  std::unordered_set<ZEMQUVParallelTimeline*> seen;
+  auto visit = [&](ZEMQUVTimeline* i_pTimeline) {
+    if (!i_pTimeline || !i_pTimeline->IsAKindOf(ZEMQUVParallelTimeline::ClassName())) return;
+    auto* parallel = static_cast<ZEMQUVParallelTimeline*>(i_pTimeline);
+    if (seen.insert(parallel).second) pending.push_back(parallel);
+  };
+  visit(i_pItem);
+  while (!pending.empty()) {
+    ZEMQUVParallelTimeline* parallel = pending.back();
+    pending.pop_back();
+    for (const ZEMBaseUnknown_var& item : parallel->_children) {
+      ZEMQUVTimeline* child = TimelineOf(item);
+      if (child == this) return true;
+      visit(child);
+    }
+  }
+  return false;
+}
+
 void ZEMQUVParallelTimeline::Append(const ZEMBaseUnknown_var& i_item)
 {
   ZEMQUVTimeline* child = AsTimeline(i_item);
   if (!child) return;
+  // This timeline or one of its ancestors as a child would make a cycle:
+  // refused like any item that is no timeline.
+  if (IsInSubtreeOf(child)) return;
   _children.Append(i_item);
   child->SetParent(this);
+  child->_everAChild = true;
+  if (!GetUndeterminedDurationFlag()) return;
+  if (_durationKnown && _durationEpoch == DurationEpoch()) {
+    // No child changed since the duration was computed: the latest end is
+    // the longer of the known one and the new child's end, as a walk over
+    // all the children would find it.
+    const float end = child->GetDuration().GetValueInSec() + child->GetBeginTime().GetValueInSec();
+    if (end > GetDuration().GetValueInSec()) _SetDuration(ZEMQUVDuration(end));
+    _durationEpoch = DurationEpoch();
+    return;
+  }
   _UpdateDuration();
 }
 
@@ -79,7 +120,13 @@ void ZEMQUVParallelTimeline::AppendList(const ZEMQUVConstArray<ZEMBaseUnknown_va
 void ZEMQUVParallelTimeline::Remove(const ZEMBaseUnknown_var& i_item)
 {
   if (i_item.IsNull()) return;
-  _children.RemoveValue(i_item);
+  if (const int position = _children.Locate(i_item)) {
+    _children.RemovePosition(position);
+    // The walks under way stay on the child they are at, or go on with the
+    // one that took the place of the removed child.
+    for (ChildWalk* walk = _childWalks; walk; walk = walk->outer)
+      if (position - 1 <= walk->index) --walk->index;
+  }
   // Only this timeline's own link is cut, and only once the child is no
   // longer listed: a timeline that is another one's child, or that is
   // still listed here a second time, keeps its parent.
@@ -113,19 +160,33 @@ void ZEMQUVParallelTimeline::_UpdateDuration()
     if (end > longest) longest = end;
   }
   _SetDuration(ZEMQUVDuration(longest));
+  // Read after _SetDuration: the change of this timeline's own duration
+  // counts in the epoch when it is a child itself.
+  _durationEpoch = DurationEpoch();
+  _durationKnown = GetDuration() == ZEMQUVDuration(longest);
 }
 
 void ZEMQUVParallelTimeline::SetElapsedTimeInSec(float i_seconds)
 {
+  const std::uint32_t update = ++_updates;
   ZEMQUVTimeline::SetElapsedTimeInSec(i_seconds);
+  if (update != _updates) return;
   // No value of its own to write: Started and EndReached are passed at once.
   if (GetCurrentState() == Started) SetCurrentState(Running);
   else if (GetCurrentState() == EndReached) SetCurrentState(Finished);
 
   const float begin = GetBeginTime().GetValueInSec();
   const float duration = GetDuration().GetValueInSec();
-  const bool repeats = GetRepeatBehavior().GetForeverFlag() || GetRepeatBehavior().GetCount() > 1;
-  for (int i = 0; i < GetCount(); ++i) {
+  const unsigned int count = GetRepeatBehavior().GetCount();
+  const bool forever = GetRepeatBehavior().GetForeverFlag() != 0;
+  const bool repeats = forever || count > 1;
+  // Once the last counted iteration has ended, the children get their time
+  // within that iteration (not wrapped back to its start), so that they
+  // reach their final values in the update in which this timeline ends.
+  const bool lastIterationOver = repeats && !forever && GetCurrentState() == Finished;
+  ChildWalk walk{0, _childWalks};
+  _childWalks = &walk;
+  for (int& i = walk.index; i < GetCount(); ++i) {
     // Held for the call: a child's update may edit this list.
     ZEMBaseUnknown_var item = GetAt(i);
     ZEMQUVTimeline* child = TimelineOf(item);
@@ -135,9 +196,15 @@ void ZEMQUVParallelTimeline::SetElapsedTimeInSec(float i_seconds)
       child->Reset();
       child->SetCurrentState(NotStarted);
     }
-    if (repeats) local = LocalTime(local, duration);
+    if (lastIterationOver)
+      local = local - duration * static_cast<float>(count - 1);
+    else if (repeats)
+      local = LocalTime(local, duration);
     if (i_seconds >= begin) child->SetElapsedTimeInSec(local);
+    if (update != _updates) break;
   }
+  _childWalks = walk.outer;
+  if (update != _updates) return;
   if (GetCurrentState() == NewIteration) SetCurrentState(Running);
 }
 

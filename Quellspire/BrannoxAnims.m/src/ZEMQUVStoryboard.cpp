@@ -9,6 +9,7 @@
 #include "ZEMQUVAnimationTimeline.h"
 #include "ZEMQUVCheck.h"
 #include "ZEMQUVClassGlue.h"
+#include "ZEMQUVClock.h"
 #include "ZEMQUVMetaClass.h"
 #include "ZEMQUVStream.h"
 #include "core/ZEMQUVRegistration.h"
@@ -50,6 +51,30 @@ ZEMIQUVIntrospectable_var IntroOf(ZEMBaseUnknown* i_pObject)
   return i_pObject ? ZEMIQUVIntrospectable_var(i_pObject) : ZEMIQUVIntrospectable_var();
 }
 
+// The introspection interface of a record's live target, or null. An answer
+// that lives as long as its target (an extension linked to it, or the
+// target itself) is kept in the record and used again while the record
+// names the same live target.
+ZEMIQUVIntrospectable_var TargetIntroOf(ZEMQUVAnimAndProperty& io_record)
+{
+  ZEMBaseUnknown* target = io_record.GetTarget();
+  if (!target) return ZEMIQUVIntrospectable_var();
+  if (io_record._pTargetIntro && io_record._introFor.GetWeakRef() == io_record._target.GetWeakRef() &&
+      io_record._introFor.Get() == target)
+    return ZEMIQUVIntrospectable_var(io_record._pTargetIntro);
+  ZEMIQUVIntrospectable_var intro(target);
+  io_record._pTargetIntro = nullptr;
+  if (!intro.IsNull()) {
+    ZEMBaseUnknown* impl = target->GetImpl();
+    ZEMBaseUnknown* answer = intro.get();
+    if (answer == impl || impl->FindExtension(IID_ZEMIQUVIntrospectable) == answer) {
+      io_record._introFor = io_record._target;
+      io_record._pTargetIntro = intro.get();
+    }
+  }
+  return intro;
+}
+
 ZEMQUVAnimAndProperty* RecordAt(const ZEMRawCollPV& i_records, int i_position)
 {
   return static_cast<ZEMQUVAnimAndProperty*>(i_records[i_position]);
@@ -58,18 +83,27 @@ ZEMQUVAnimAndProperty* RecordAt(const ZEMRawCollPV& i_records, int i_position)
 
 struct ZEMQUVStoryboard::WritePass
 {
-  explicit WritePass(ZEMQUVStoryboard& i_storyboard) : storyboard(i_storyboard) { ++storyboard._writePasses; }
+  explicit WritePass(ZEMQUVStoryboard& i_storyboard) : storyboard(i_storyboard), outer(i_storyboard._innermostPass)
+  {
+    ++storyboard._writePasses;
+    storyboard._innermostPass = this;
+  }
   ~WritePass()
   {
+    storyboard._innermostPass = outer;
     if (--storyboard._writePasses == 0) storyboard.DeleteRetiredRecords();
   }
   WritePass(const WritePass&) = delete;
   WritePass& operator=(const WritePass&) = delete;
   ZEMQUVStoryboard& storyboard;
+  WritePass* outer;
+  // The position of the record this pass is at (1-based).
+  int position = 1;
 };
 
 ZEMQUVStoryboard::~ZEMQUVStoryboard()
 {
+  ZEMQUVCountSubjectDeath();
   for (int i = 1; i <= _records.Size(); ++i) delete RecordAt(_records, i);
   _records.RemoveAll();
   DeleteRetiredRecords();
@@ -83,11 +117,8 @@ void ZEMQUVStoryboard::DeleteRetiredRecords()
 
 ZEMQUVAnimAndProperty* ZEMQUVStoryboard::FindRecord(const ZEMQUVAnimationTimeline* i_pAnimation) const
 {
-  for (int i = 1; i <= _records.Size(); ++i) {
-    ZEMQUVAnimAndProperty* record = RecordAt(_records, i);
-    if (record && record->GetAnimation() == i_pAnimation) return record;
-  }
-  return nullptr;
+  auto it = _recordOf.find(i_pAnimation);
+  return it == _recordOf.end() ? nullptr : it->second;
 }
 
 ZEMQUVAnimAndProperty* ZEMQUVStoryboard::FindOrCreateRecord(ZEMQUVAnimationTimeline* i_pAnimation)
@@ -95,6 +126,7 @@ ZEMQUVAnimAndProperty* ZEMQUVStoryboard::FindOrCreateRecord(ZEMQUVAnimationTimel
   if (ZEMQUVAnimAndProperty* record = FindRecord(i_pAnimation)) return record;
   auto* record = new ZEMQUVAnimAndProperty(i_pAnimation);
   _records.Append(record);
+  _recordOf.emplace(i_pAnimation, record);
   return record;
 }
 
@@ -169,17 +201,22 @@ const ZEMUnicodeString& ZEMQUVStoryboard::GetTargetProperty(const ZEMBaseUnknown
 
 void ZEMQUVStoryboard::Remove(const ZEMBaseUnknown_var& i_item)
 {
-  if (ZEMQUVAnimationTimeline* animation = AsAnimation(i_item)) {
+  ZEMQUVAnimationTimeline* animation = AsAnimation(i_item);
+  if (ZEMQUVAnimAndProperty* found = animation ? FindRecord(animation) : nullptr) {
     for (int i = 1; i <= _records.Size(); ++i) {
       ZEMQUVAnimAndProperty* record = RecordAt(_records, i);
-      if (record && record->GetAnimation() == animation) {
-        _records.RemovePosition(i);
-        if (_writePasses)
-          _retiredRecords.Append(record);
-        else
-          delete record;
-        break;
-      }
+      if (record != found) continue;
+      _records.RemovePosition(i);
+      _recordOf.erase(animation);
+      // The passes under way stay on the record they are at, or go on with
+      // the one that took the place of the removed record.
+      for (WritePass* pass = _innermostPass; pass; pass = pass->outer)
+        if (i <= pass->position) --pass->position;
+      if (_writePasses)
+        _retiredRecords.Append(record);
+      else
+        delete record;
+      break;
     }
   }
   ZEMQUVParallelTimeline::Remove(i_item);
@@ -191,7 +228,7 @@ unsigned char ZEMQUVStoryboard::InitAnimations()
   bool result = false;
   // The list is walked by position and re-read at each step: a start value
   // written below may run a trigger that edits this storyboard.
-  for (int i = 1; i <= _records.Size(); ++i) {
+  for (int& i = pass.position; i <= _records.Size(); ++i) {
     ZEMQUVAnimAndProperty* record = RecordAt(_records, i);
     if (!record || !record->GetAnimation()) continue;
     ZEMBaseUnknown_var animationHold(record->_spAnimation);
@@ -234,7 +271,7 @@ void ZEMQUVStoryboard::UpdateProperties()
 {
   if (GetCurrentState() == NotStarted || _records.Size() == 0) return;
   WritePass pass(*this);
-  for (int i = 1; i <= _records.Size(); ++i) {
+  for (int& i = pass.position; i <= _records.Size(); ++i) {
     ZEMQUVAnimAndProperty* record = RecordAt(_records, i);
     if (!record || !record->GetAnimation()) continue;
     UpdateProperty(record);
@@ -256,7 +293,7 @@ void ZEMQUVStoryboard::UpdateProperty(ZEMQUVAnimAndProperty* i_pAnimAndProperty)
   const AnimationState state = animation->GetCurrentState();
   if (state == NotStarted || state == Finished) return;
 
-  ZEMIQUVIntrospectable_var target = IntroOf(i_pAnimAndProperty->GetTarget());
+  ZEMIQUVIntrospectable_var target = TargetIntroOf(*i_pAnimAndProperty);
   if (!target.IsNull()) {
     const ZEMUnicodeString& property = i_pAnimAndProperty->_targetProperty;
     if (!i_pAnimAndProperty->HasIndex()) {

@@ -32,6 +32,8 @@ ZEMQUVAbstractClock* ClockOf(const ZEMBaseUnknown_var& i_entry)
   return static_cast<ZEMQUVAbstractClock*>(i_entry.get());
 }
 
+std::uint64_t s_subjectDeaths = 0;
+
 bool DeactivateTransitionAnimations()
 {
   static const bool s_set = ZEMGetEnv("DeactivateTransitionAnimations") != nullptr;
@@ -62,11 +64,18 @@ struct StaticManagerOwner
 } s_staticManagerOwner;
 } // namespace
 
+void ZEMQUVCountSubjectDeath() { ++s_subjectDeaths; }
+std::uint64_t ZEMQUVSubjectDeaths() { return s_subjectDeaths; }
+
 // ---------------------------------------------------------------------------
 // Clocks
 
-ZEMQUVAbstractClock::ZEMQUVAbstractClock(ZEMQUVStoryboard* i_pStoryboard) : _storyboard(i_pStoryboard) {}
-ZEMQUVAbstractClock::ZEMQUVAbstractClock(ZEMQUVIntervalCaller* i_pIntervalCaller) : _intervalCaller(i_pIntervalCaller)
+ZEMQUVAbstractClock::ZEMQUVAbstractClock(ZEMQUVStoryboard* i_pStoryboard)
+    : _storyboard(i_pStoryboard), _storyboardKey(i_pStoryboard)
+{
+}
+ZEMQUVAbstractClock::ZEMQUVAbstractClock(ZEMQUVIntervalCaller* i_pIntervalCaller)
+    : _intervalCaller(i_pIntervalCaller), _intervalCallerKey(i_pIntervalCaller)
 {
 }
 ZEMQUVAbstractClock::~ZEMQUVAbstractClock() = default;
@@ -158,22 +167,110 @@ void ZEMQUVTimeManagerAbstract::SetStaticTimeManager(ZEMQUVTimeManagerAbstract* 
   StaticManager() = i_pTimeManager;
 }
 
+ZEMQUVAbstractClock* ZEMQUVTimeManagerAbstract::FindClock(const ZEMQUVStoryboard* i_pStoryboard) const
+{
+  auto it = _storyboardClocks.find(i_pStoryboard);
+  if (it == _storyboardClocks.end() || it->second->GetTimeline() != i_pStoryboard) return nullptr;
+  return it->second;
+}
+
+ZEMQUVAbstractClock* ZEMQUVTimeManagerAbstract::FindClock(const ZEMQUVIntervalCaller* i_pIntervalCaller) const
+{
+  auto it = _callerClocks.find(i_pIntervalCaller);
+  if (it == _callerClocks.end() || it->second->GetIntervalCaller() != i_pIntervalCaller) return nullptr;
+  return it->second;
+}
+
+void ZEMQUVTimeManagerAbstract::AppendClock(const ZEMBaseUnknown_var& i_clock)
+{
+  ZEMQUVAbstractClock* clock = ClockOf(i_clock);
+  _clocks.Append(i_clock);
+  if (!clock) return;
+  // A subject given twice (a start re-entered from the first start's
+  // announcement) keeps its first clock indexed, as a walk would find it.
+  if (const ZEMQUVStoryboard* key = clock->GetTimelineKey()) _storyboardClocks.try_emplace(key, clock);
+  if (const ZEMQUVIntervalCaller* key = clock->GetIntervalCallerKey()) _callerClocks.try_emplace(key, clock);
+  if (!clock->GetTimeline() && !clock->GetIntervalCaller()) _mayHoldDeadClocks = true;
+}
+
+void ZEMQUVTimeManagerAbstract::Unindex(ZEMQUVAbstractClock* i_pClock)
+{
+  if (const ZEMQUVStoryboard* key = i_pClock->GetTimelineKey()) {
+    auto it = _storyboardClocks.find(key);
+    if (it != _storyboardClocks.end() && it->second == i_pClock) _storyboardClocks.erase(it);
+  }
+  if (const ZEMQUVIntervalCaller* key = i_pClock->GetIntervalCallerKey()) {
+    auto it = _callerClocks.find(key);
+    if (it != _callerClocks.end() && it->second == i_pClock) _callerClocks.erase(it);
+  }
+}
+
+void ZEMQUVTimeManagerAbstract::RemoveClockAt(int i_index)
+{
+  // The removal may release the clock's last reference.
+  const ZEMBaseUnknown_var hold(_clocks[i_index]);
+  ZEMQUVAbstractClock* clock = ClockOf(hold);
+  if (clock) Unindex(clock);
+  _clocks.RemoveAt(i_index);
+  if (!clock) return;
+  // Another clock of the same subject, if any, is indexed in its place.
+  const ZEMQUVStoryboard* storyboard = clock->GetTimelineKey();
+  const ZEMQUVIntervalCaller* caller = clock->GetIntervalCallerKey();
+  if ((!storyboard || _storyboardClocks.count(storyboard)) && (!caller || _callerClocks.count(caller))) return;
+  for (const ZEMBaseUnknown_var& entry : _clocks) {
+    ZEMQUVAbstractClock* other = ClockOf(entry);
+    if (!other) continue;
+    if (storyboard && other->GetTimelineKey() == storyboard) _storyboardClocks.try_emplace(storyboard, other);
+    if (caller && other->GetIntervalCallerKey() == caller) _callerClocks.try_emplace(caller, other);
+  }
+}
+
+template <class Predicate> void ZEMQUVTimeManagerAbstract::RemoveClocksIf(Predicate i_shouldGo)
+{
+  const int length = _clocks.GetLength();
+  int kept = 0;
+  for (int i = 0; i < length; ++i) {
+    ZEMQUVAbstractClock* clock = ClockOf(_clocks[i]);
+    if (clock && i_shouldGo(clock)) {
+      Unindex(clock);
+      continue;
+    }
+    if (kept != i) _clocks[kept] = _clocks[i];
+    ++kept;
+  }
+  // Removing from the end moves nothing.
+  while (_clocks.GetLength() > kept) _clocks.RemoveAt(_clocks.GetLength() - 1);
+}
+
 void ZEMQUVTimeManagerAbstract::CleanDeadClocks()
 {
-  for (int i = _clocks.GetLength() - 1; i >= 0; --i) {
-    ZEMQUVAbstractClock* clock = ClockOf(_clocks[i]);
-    if (clock && !clock->GetTimeline() && !clock->GetIntervalCaller()) _clocks.RemoveAt(i);
-  }
+  // A clock dies with its subject only: with no subject destroyed since the
+  // last clean there is nothing to look for.
+  if (!_mayHoldDeadClocks && _cleanedDeaths == ZEMQUVSubjectDeaths()) return;
+  RemoveClocksIf(
+      [](ZEMQUVAbstractClock* i_pClock) { return !i_pClock->GetTimeline() && !i_pClock->GetIntervalCaller(); });
+  _cleanedDeaths = ZEMQUVSubjectDeaths();
+  _mayHoldDeadClocks = false;
 }
 
 unsigned char ZEMQUVTimeManagerAbstract::IsRunning(const ZEMQUVStoryboard* i_pStoryboard) const
 {
   if (!i_pStoryboard) return 0;
-  for (const ZEMBaseUnknown_var& entry : _clocks) {
-    ZEMQUVAbstractClock* clock = ClockOf(entry);
-    if (clock && clock->GetTimeline() == i_pStoryboard) return 1;
+  return FindClock(i_pStoryboard) ? 1 : 0;
+}
+
+bool ZEMQUVTimeManagerAbstract::IsSuperseded(ZEMQUVAbstractClock* i_pClock) const
+{
+  if (i_pClock->IsRunning()) return false;
+  if (const ZEMQUVStoryboard* storyboard = i_pClock->GetTimeline()) {
+    ZEMQUVAbstractClock* current = FindClock(storyboard);
+    return current && current != i_pClock;
   }
-  return 0;
+  if (const ZEMQUVIntervalCaller* caller = i_pClock->GetIntervalCaller()) {
+    ZEMQUVAbstractClock* current = FindClock(caller);
+    return current && current != i_pClock;
+  }
+  return false;
 }
 
 void ZEMQUVTimeManagerAbstract::AddTimeline(ZEMQUVStoryboard* i_pStoryboard)
@@ -195,7 +292,26 @@ void ZEMQUVTimeManagerAbstract::AddTimeline(ZEMQUVStoryboard* i_pStoryboard)
   if (clock.IsNull()) return;
   static_cast<ZEMQUVTimeline*>(i_pStoryboard)->SetElapsedTimeInSec(0.0f);
   ClockOf(clock)->StartClock();
-  _clocks.Append(clock);
+  AppendClock(clock);
+}
+
+void ZEMQUVTimeManagerAbstract::RestartTimeline(ZEMQUVStoryboard* i_pStoryboard)
+{
+  if (!i_pStoryboard) return;
+  ZEMQUVAbstractClock* existing = FindClock(i_pStoryboard);
+  if (!existing || (i_pStoryboard->GetTransitionTimelineFlag() && _ignoreTransitionTimeline)) {
+    AddTimeline(i_pStoryboard);
+    return;
+  }
+  // The storyboard keeps its place among the clocks and its clock starts
+  // again now. Its new time 0 also takes it out of a Finished state reached
+  // earlier in this tick, so the tick's sweep keeps its clock.
+  CleanDeadClocks();
+  if (!_scheduled) Begin();
+  ZEMBaseUnknown_var hold(i_pStoryboard);
+  ZEMBaseUnknown_var clock(existing);
+  static_cast<ZEMQUVTimeline*>(i_pStoryboard)->SetElapsedTimeInSec(0.0f);
+  existing->StartClock();
 }
 
 void ZEMQUVTimeManagerAbstract::AddIntervalCaller(ZEMQUVIntervalCaller* i_pIntervalCaller)
@@ -203,14 +319,11 @@ void ZEMQUVTimeManagerAbstract::AddIntervalCaller(ZEMQUVIntervalCaller* i_pInter
   if (!i_pIntervalCaller) return;
   CleanDeadClocks();
   if (!_scheduled) Begin();
-  for (const ZEMBaseUnknown_var& entry : _clocks) {
-    ZEMQUVAbstractClock* clock = ClockOf(entry);
-    if (clock && clock->GetIntervalCaller() == i_pIntervalCaller) return;
-  }
+  if (FindClock(i_pIntervalCaller)) return;
   ZEMBaseUnknown_var clock = ZEMBaseUnknown_var::Adopt(InstanciateClock(i_pIntervalCaller));
   if (clock.IsNull()) return;
   ClockOf(clock)->StartClock();
-  _clocks.Append(clock);
+  AppendClock(clock);
 }
 
 void ZEMQUVTimeManagerAbstract::RemoveTimeline(ZEMQUVStoryboard* i_pStoryboard)
@@ -224,7 +337,7 @@ void ZEMQUVTimeManagerAbstract::RemoveTimeline(ZEMQUVStoryboard* i_pStoryboard)
     ZEMQUVAbstractClock* clock = ClockOf(_clocks[i]);
     if (clock && clock->GetTimeline() == i_pStoryboard) {
       clock->StopClock();
-      _clocks.RemoveAt(i);
+      RemoveClockAt(i);
       break;
     }
   }
@@ -242,7 +355,7 @@ void ZEMQUVTimeManagerAbstract::RemoveIntervalCaller(ZEMQUVIntervalCaller* i_pIn
     ZEMQUVAbstractClock* clock = ClockOf(_clocks[i]);
     if (clock && clock->GetIntervalCaller() == i_pIntervalCaller) {
       clock->StopClock();
-      _clocks.RemoveAt(i);
+      RemoveClockAt(i);
       break;
     }
   }
@@ -259,17 +372,20 @@ void ZEMQUVTimeManagerAbstract::UpdateClocks()
   std::vector<ZEMBaseUnknown_var>& snapshot = useMember ? _snapshot : nested;
   if (useMember) _snapshotInUse = true;
   snapshot.assign(_clocks.begin(), _clocks.end());
+  // A clock removed during this tick is still updated in it, unless its
+  // subject was clocked again meanwhile: the old time would overwrite the
+  // new start.
   for (const ZEMBaseUnknown_var& entry : snapshot)
-    if (ZEMQUVAbstractClock* clock = ClockOf(entry)) clock->UpdateClock();
+    if (ZEMQUVAbstractClock* clock = ClockOf(entry))
+      if (!IsSuperseded(clock)) clock->UpdateClock();
   snapshot.clear();
   if (useMember) _snapshotInUse = false;
 
-  for (int i = _clocks.GetLength() - 1; i >= 0; --i) {
-    ZEMQUVAbstractClock* clock = ClockOf(_clocks[i]);
-    if (!clock || clock->GetIntervalCaller()) continue;
-    ZEMQUVStoryboard* storyboard = clock->GetTimeline();
-    if (!storyboard || storyboard->GetCurrentState() == ZEMQUVTimeline::Finished) _clocks.RemoveAt(i);
-  }
+  RemoveClocksIf([](ZEMQUVAbstractClock* i_pClock) {
+    if (i_pClock->GetIntervalCaller()) return false;
+    ZEMQUVStoryboard* storyboard = i_pClock->GetTimeline();
+    return !storyboard || storyboard->GetCurrentState() == ZEMQUVTimeline::Finished;
+  });
 }
 
 ZEMQUVTimeManager::ZEMQUVTimeManager() : _pCommand(new ZEMQUVTimeManagerCmd())
@@ -323,5 +439,8 @@ void ZEMQUVTimeManager::Tick()
 {
   _scheduled = 0;
   UpdateClocks();
-  if (GetNbRunningTimelines() > 0) Begin();
+  if (GetNbRunningTimelines() > 0)
+    Begin();
+  else if (_scheduled)
+    Stop(); // armed by a start during the tick whose clock the sweep dropped
 }

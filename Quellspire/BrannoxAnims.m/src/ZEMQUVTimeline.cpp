@@ -15,6 +15,8 @@ ZEM_IMPLEMENT_CLASS(ZEMQUVTimeline, ZEMMetaClass::Implementation, ZEMBaseUnknown
                     "Quellspire")
 
 namespace {
+std::uint64_t s_durationEpoch = 1;
+
 const ZEMUnicodeString& ElapsedTimeName()
 {
   static const ZEMUnicodeString s_name("ElapsedTimeInSec");
@@ -49,6 +51,7 @@ void ZEMQUVTimeline::_SetDuration(const ZEMQUVDuration& i_duration)
 {
   if (i_duration == _duration) return;
   _duration = i_duration;
+  NoteDurationChange();
   if (ZEMQUVTimeline* parent = GetParent()) parent->_UpdateDuration();
 }
 
@@ -56,7 +59,17 @@ void ZEMQUVTimeline::SetBeginTime(const ZEMQUVDuration& i_beginTime)
 {
   if (i_beginTime == _beginTime) return;
   _beginTime = i_beginTime;
+  NoteDurationChange();
   if (ZEMQUVTimeline* parent = GetParent()) parent->_UpdateDuration();
+}
+
+std::uint64_t ZEMQUVTimeline::DurationEpoch() { return s_durationEpoch; }
+
+void ZEMQUVTimeline::NoteDurationChange()
+{
+  // A child tells only its last parent; other parents that list it learn of
+  // the change by the epoch.
+  if (_everAChild) ++s_durationEpoch;
 }
 
 void ZEMQUVTimeline::Reset()
@@ -112,8 +125,15 @@ void ZEMQUVTimeline::SetElapsedTimeInSec(float i_seconds)
         computed = NewIteration;
       }
       const double ratio = rem / static_cast<double>(duration);
-      _elapsedRatio = static_cast<float>((_autoReverse && (i & 1)) ? 1.0 - ratio : ratio);
-      if (!forever && static_cast<unsigned int>(i) == count - 1 && _elapsedRatio == 1.0f) computed = EndReached;
+      const bool reversed = _autoReverse && (i & 1);
+      _elapsedRatio = static_cast<float>(reversed ? 1.0 - ratio : ratio);
+      // The last iteration ends when its forward progress is complete, in
+      // either direction: a reversed iteration starts at ratio 1.0. Like an
+      // end past the last iteration, it ends on ratio 1.0.
+      if (!forever && static_cast<unsigned int>(i) == count - 1 && static_cast<float>(ratio) == 1.0f) {
+        _elapsedRatio = 1.0f;
+        computed = EndReached;
+      }
     }
   }
 
@@ -128,6 +148,10 @@ void ZEMQUVTimeline::SetElapsedTimeInSec(float i_seconds)
 
 void ZEMQUVTimeline::AnnounceElapsedTime()
 {
+  if (_pAnnouncer) {
+    _pAnnouncer->DispatchModifyProperty(ElapsedTimeName(), 1);
+    return;
+  }
   // The adapter made at an earlier announcement is found without a query.
   ZEMBaseUnknown* intro = FindExtension(IID_ZEMIQUVIntrospectable);
   ZEMIQUVIntrospectable_var queried;
@@ -141,6 +165,9 @@ void ZEMQUVTimeline::AnnounceElapsedTime()
     CheckFailure__("Bad Introspectable implementation!", __FILE__, __LINE__);
     return;
   }
+  // Only an extension linked to this timeline is kept (found, not just made
+  // by the query): it dies with the timeline, not before.
+  if (queried.IsNull()) _pAnnouncer = adapter;
   adapter->DispatchModifyProperty(ElapsedTimeName(), 1);
 }
 

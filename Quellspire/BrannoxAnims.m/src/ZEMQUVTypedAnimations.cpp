@@ -40,6 +40,23 @@ typename Box::ValueType ValueOr(const ZEMBaseUnknown_var& i_value, const typenam
   return value;
 }
 
+// The same for the value in hand at each tick: unboxed again only when it
+// is another object than the box unboxed last time. Only boxes of the type
+// are kept (a box is a plain value; another component's life is not
+// lengthened).
+template <class Box>
+typename Box::ValueType CachedValueOr(const ZEMBaseUnknown_var& i_value, ZEMBaseUnknown_var& io_seen,
+                                      typename Box::ValueType& io_cached, const typename Box::ValueType& i_default)
+{
+  if (!i_value.IsNull() && io_seen.get() == i_value.get()) return io_cached;
+  io_cached = i_default;
+  if (Box::Unbox(i_value, io_cached) == S_OK)
+    io_seen = i_value;
+  else
+    io_seen = nullptr;
+  return io_cached;
+}
+
 // Truncation toward zero; a value beyond the int range (or NaN) would be
 // undefined to convert and is clamped instead.
 int TruncateToInt(float i_value)
@@ -55,8 +72,8 @@ int TruncateToInt(float i_value)
 
 void ZEMQUVFloatAnimation::UpdateCurrentValue()
 {
-  const float to = ValueOr<ZEMBoxingOffloat>(GetToValue(), 0.0f);
-  const float from = ValueOr<ZEMBoxingOffloat>(GetInitialValue(), 0.0f);
+  const float to = CachedValueOr<ZEMBoxingOffloat>(GetToValue(), _unboxedTo, _to, 0.0f);
+  const float from = CachedValueOr<ZEMBoxingOffloat>(GetInitialValue(), _unboxedInitial, _initial, 0.0f);
   SetCurrentValue(ZEMBoxingOffloat::Box(ComputeValue(from, to)));
 }
 void ZEMQUVFloatAnimation::SetFrom_float(float i_value) { SetFromValue(ZEMBoxingOffloat::Box(i_value)); }
@@ -68,8 +85,8 @@ float ZEMQUVFloatAnimation::GetTo_float() const { return ValueOr<ZEMBoxingOffloa
 
 void ZEMQUVIntAnimation::UpdateCurrentValue()
 {
-  const int to = ValueOr<ZEMBoxingOfint>(GetToValue(), 0);
-  const int from = ValueOr<ZEMBoxingOfint>(GetInitialValue(), 0);
+  const int to = CachedValueOr<ZEMBoxingOfint>(GetToValue(), _unboxedTo, _to, 0);
+  const int from = CachedValueOr<ZEMBoxingOfint>(GetInitialValue(), _unboxedInitial, _initial, 0);
   SetCurrentValue(ZEMBoxingOfint::Box(TruncateToInt(ComputeValue(static_cast<float>(from), static_cast<float>(to)))));
 }
 void ZEMQUVIntAnimation::SetFrom_int(int i_value) { SetFromValue(ZEMBoxingOfint::Box(i_value)); }
