@@ -507,7 +507,98 @@ unsigned int ZEMQUVIntrospectableAdapter::GetNbListener(const ZEMUnicodeString& 
   return record ? static_cast<unsigned int>(record->GetTargets().GetLength()) : 0u;
 }
 
+// ---------------------------------------------------------------------------
+// Cycles of bindings
+//
+// While the bindings of a property are applied, the dispatch marks the
+// property with a frame on its stack; the frames of one thread are chained,
+// innermost first. A change of a marked property (it came back round a cycle
+// of bindings, or a setter or handler corrected it meanwhile) does not apply
+// those bindings again from inside: the running dispatch learns of it and,
+// when the value differs from the one it was carrying, applies its bindings
+// for one more round once the current round is done. So a two-way pair, whose
+// setters may announce every write, settles in one round, and a corrected
+// value still reaches every target. A cycle whose setters change the value at
+// every pass would never settle: its rounds are bounded, and the first frame
+// that runs out of rounds reports the property and stops every enclosing
+// frame from starting another round.
+struct ZEMQUVChangeFrame
+{
+  enum Carried : unsigned char { Nothing, Int, Text, Box };
+
+  ZEMQUVIntrospectableAdapter* adapter;
+  const ZEMUnicodeString* name;
+  ZEMBaseUnknown* attachedTo; // implementation of the attached-to object; null for an ordinary property
+  ZEMQUVChangeFrame* outer;
+  // The value on its way to a target while ApplyProperty writes it.
+  Carried carried = Nothing;
+  int intValue = 0;
+  const ZEMUnicodeString* text = nullptr;
+  ZEMBaseUnknown* box = nullptr;
+  bool pending = false;
+};
+
+namespace {
+thread_local ZEMQUVChangeFrame* t_pChangeFrames = nullptr;
+// Set when a frame ran out of rounds; cleared when the outermost frame ends.
+thread_local bool t_cycleStopped = false;
+constexpr int kMaxBindingRounds = 64;
+
+ZEMQUVChangeFrame* FindChangeFrame(const ZEMQUVIntrospectableAdapter* i_pAdapter, const ZEMUnicodeString& i_name,
+                                   const ZEMBaseUnknown* i_pAttachedTo)
+{
+  for (ZEMQUVChangeFrame* f = t_pChangeFrames; f; f = f->outer)
+    if (f->adapter == i_pAdapter && f->attachedTo == i_pAttachedTo && (f->name == &i_name || *f->name == i_name))
+      return f;
+  return nullptr;
+}
+
+// Pushes a frame for the life of the binding step, also when a setter throws.
+class ChangeFrameScope
+{
+public:
+  explicit ChangeFrameScope(ZEMQUVChangeFrame& io_frame) : _frame(io_frame)
+  {
+    _frame.outer = t_pChangeFrames;
+    t_pChangeFrames = &_frame;
+  }
+  ~ChangeFrameScope()
+  {
+    t_pChangeFrames = _frame.outer;
+    if (!_frame.outer) t_cycleStopped = false;
+  }
+  ChangeFrameScope(const ChangeFrameScope&) = delete;
+  ChangeFrameScope& operator=(const ChangeFrameScope&) = delete;
+
+private:
+  ZEMQUVChangeFrame& _frame;
+};
+
+// Whether a value read back from the source is the one that was carried:
+// the same object, equal boxes, the same component, or two boxes of one
+// class that both equal nothing, not even themselves (a NaN, which Equals
+// can never match).
+bool SameCarriedValue(const ZEMBaseUnknown_var& i_now, ZEMBaseUnknown* i_pCarried)
+{
+  if (i_now.get() == i_pCarried) return true;
+  if (i_now.IsNull() || !i_pCarried) return false;
+  ZEMIQUVValues_var now(i_now.get());
+  ZEMBaseUnknown_var carried(i_pCarried);
+  ZEMIQUVValues_var was(i_pCarried);
+  if (now.IsNull() || was.IsNull()) return i_now->GetImpl() == i_pCarried->GetImpl();
+  if (now->Equals(carried)) return true;
+  return i_now->GetImpl()->GetMetaObject() == i_pCarried->GetImpl()->GetMetaObject() && !now->Equals(i_now) &&
+         !was->Equals(carried);
+}
+} // namespace
+
 int ZEMQUVIntrospectableAdapter::ApplyProperty(ZEMQUVBindingSourceData* i_pSource, ZEMQUVBindingTargetData& i_target)
+{
+  return ApplyProperty(i_pSource, i_target, nullptr);
+}
+
+int ZEMQUVIntrospectableAdapter::ApplyProperty(ZEMQUVBindingSourceData* i_pSource, ZEMQUVBindingTargetData& i_target,
+                                               ZEMQUVChangeFrame* io_pFrame)
 {
   if (!i_pSource) {
     Check_Pointer_Failed__("i_pSource", __FILE__, __LINE__);
@@ -521,13 +612,118 @@ int ZEMQUVIntrospectableAdapter::ApplyProperty(ZEMQUVBindingSourceData* i_pSourc
   const ZEMQUVPropertyTypeCode sourceType = i_pSource->GetPropertyType();
   const ZEMQUVPropertyTypeCode targetType = i_target.GetPropertyType();
   if (sourceType == ZEMQUVIntPropertyType && targetType == ZEMQUVIntPropertyType) {
-    i_target.Set_int(i_pSource->Get_int());
+    const int value = i_pSource->Get_int();
+    if (io_pFrame) {
+      io_pFrame->carried = ZEMQUVChangeFrame::Int;
+      io_pFrame->intValue = value;
+    }
+    i_target.Set_int(value);
   } else if (sourceType == ZEMQUVUnicodeStringPropertyType && targetType == ZEMQUVUnicodeStringPropertyType) {
-    i_target.Set_ZEMUnicodeString(i_pSource->Get_ZEMUnicodeString());
+    const ZEMUnicodeString value = i_pSource->Get_ZEMUnicodeString();
+    if (io_pFrame) {
+      io_pFrame->carried = ZEMQUVChangeFrame::Text;
+      io_pFrame->text = &value;
+    }
+    i_target.Set_ZEMUnicodeString(value);
   } else {
-    i_target.Set(i_pSource->Get());
+    const ZEMBaseUnknown_var value = i_pSource->Get();
+    if (io_pFrame) {
+      io_pFrame->carried = ZEMQUVChangeFrame::Box;
+      io_pFrame->box = value.get();
+    }
+    i_target.Set(value);
   }
+  if (io_pFrame) io_pFrame->carried = ZEMQUVChangeFrame::Nothing;
   return 1;
+}
+
+void ZEMQUVIntrospectableAdapter::ApplyBindings(const ZEMUnicodeString& i_name, const ZEMBaseUnknown_var* i_pAttachedTo)
+{
+  auto lookUp = [&]() { return i_pAttachedTo ? GetAttachedBinding(i_name, *i_pAttachedTo) : GetBinding(i_name); };
+  ZEMBaseUnknown* attachedTo = i_pAttachedTo ? (*i_pAttachedTo)->GetImpl() : nullptr;
+
+  if (ZEMQUVChangeFrame* running = FindChangeFrame(this, i_name, attachedTo)) {
+    // The bindings of this property are being applied further up. Another
+    // round is needed only when the value is not the one being carried.
+    ZEMQUVBindingSourceData* record = lookUp();
+    if (!record || running->pending) return;
+    switch (running->carried) {
+    case ZEMQUVChangeFrame::Int:
+      running->pending = record->Get_int() != running->intValue;
+      break;
+    case ZEMQUVChangeFrame::Text:
+      running->pending = !(record->Get_ZEMUnicodeString() == *running->text);
+      break;
+    case ZEMQUVChangeFrame::Box:
+      running->pending = !SameCarriedValue(record->Get(), running->box);
+      break;
+    default:
+      running->pending = true; // changed between two writes: send it again
+      break;
+    }
+    return;
+  }
+  if (!lookUp()) return;
+
+  ZEMQUVChangeFrame frame{this, &i_name, attachedTo, nullptr};
+  ChangeFrameScope scope(frame);
+  for (int round = 1;; ++round) {
+    frame.pending = false;
+    // The record is looked up again before every step: a target setter may
+    // add or remove bindings of this very name.
+    for (int i = 0;;) {
+      ZEMQUVBindingSourceData* record = lookUp();
+      if (!record || i >= record->GetTargets().GetLength()) break;
+      const int count = record->GetTargets().GetLength();
+      ZEMQUVBindingTargetData target(record->GetTargets()[i]);
+      // The target after this one, by its pointers only (never followed), to
+      // find the place to go on from when this step changes the list.
+      const ZEMQUVBindingTargetData* next = i + 1 < count ? &record->GetTargets()[i + 1] : nullptr;
+      const ZEMSysWeakRef* nextTarget = next ? next->_pTarget : nullptr;
+      const ZEMQUVPropertySetter* nextSetter = next ? next->_pSetter : nullptr;
+      const ZEMQUVAttachedPropertySetter* nextAttachedSetter = next ? next->_pAttachedSetter : nullptr;
+      const ZEMSysWeakRef* nextChild = next ? next->_pTargetChild : nullptr;
+      if (!ApplyProperty(record, target, &frame)) {
+        // A dead target is dropped; the later ones move down into its place.
+        record->GetTargetsList().RemoveAt(i);
+        continue;
+      }
+      record = lookUp();
+      if (!record) break;
+      const ZEMQUVDynArray<ZEMQUVBindingTargetData>& targets = record->GetTargets();
+      if (i < targets.GetLength() && targets[i] == target) {
+        ++i;
+        continue;
+      }
+      // The write removed bindings of this name (its own, maybe others): go
+      // on from the target that followed it, wherever it is now, so that no
+      // target still bound misses the change.
+      int at = -1;
+      if (next) {
+        for (int j = 0; j < targets.GetLength() && at < 0; ++j)
+          if (targets[j]._pTarget == nextTarget && targets[j]._pSetter == nextSetter &&
+              targets[j]._pAttachedSetter == nextAttachedSetter && targets[j]._pTargetChild == nextChild)
+            at = j;
+      }
+      if (at < 0) {
+        // No follower to find: after this target when it is still bound,
+        // else at its place.
+        for (int j = 0; j < targets.GetLength() && at < 0; ++j)
+          if (targets[j] == target) at = j + 1;
+      }
+      if (at >= 0) i = at;
+    }
+    if (!frame.pending || t_cycleStopped) break;
+    if (round == kMaxBindingRounds) {
+      t_cycleStopped = true;
+      const std::string message = "The property '" + i_name.ConvertToUTF8() + "' of '" + GetImpl()->IsA() +
+                                  "' still changed after " + std::to_string(kMaxBindingRounds) +
+                                  " rounds of its bindings (a cycle of bindings that never settles); its targets "
+                                  "may not hold its last value.";
+      CheckFailure__("Binding cycle", __FILE__, __LINE__, message.c_str());
+      break;
+    }
+  }
 }
 
 void ZEMQUVIntrospectableAdapter::DispatchModifyProperty(const ZEMUnicodeString& i_name, unsigned char i_sendEvent)
@@ -535,18 +731,8 @@ void ZEMQUVIntrospectableAdapter::DispatchModifyProperty(const ZEMUnicodeString&
   // The setters run below may drop the last outside reference to this object.
   ZEMBaseUnknown_var keepAlive(static_cast<ZEMBaseUnknown*>(this));
 
-  // 1. Bindings. The record is looked up again before every step: a target
-  // setter may add or remove bindings of this very name.
-  for (int i = 0;;) {
-    ZEMQUVBindingSourceData* record = GetBinding(i_name);
-    if (!record || i >= record->GetTargets().GetLength()) break;
-    ZEMQUVBindingTargetData target(record->GetTargets()[i]);
-    if (ApplyProperty(record, target)) {
-      ++i;
-    } else {
-      record->GetTargetsList().RemoveAt(i);
-    }
-  }
+  // 1. Bindings.
+  ApplyBindings(i_name, nullptr);
 
   // 2. Triggers watching the property.
   ReactTriggers(i_name, nullptr);
@@ -583,20 +769,11 @@ void ZEMQUVIntrospectableAdapter::DispatchModifyAttachedProperty(const ZEMUnicod
 {
   if (i_attachedTo.IsNull()) return;
   ZEMBaseUnknown_var keepAlive(static_cast<ZEMBaseUnknown*>(this));
-  ZEMBaseUnknown_var keepAttachedTo(i_attachedTo);
-  // The record is looked up again before every step, as for an ordinary
-  // property: a target setter may remove the last attached binding.
-  for (int i = 0;;) {
-    ZEMQUVBindingSourceData* record = GetAttachedBinding(i_name, i_attachedTo);
-    if (!record || i >= record->GetTargets().GetLength()) break;
-    ZEMQUVBindingTargetData target(record->GetTargets()[i]);
-    if (ApplyProperty(record, target)) {
-      ++i;
-    } else {
-      record->GetTargetsList().RemoveAt(i);
-    }
-  }
-  ReactTriggers(i_name, &i_attachedTo);
+  // The dispatch works on its own copy of the attached-to object: the
+  // caller's variable may be pointed elsewhere by a setter run below.
+  const ZEMBaseUnknown_var attachedTo(i_attachedTo);
+  ApplyBindings(i_name, &attachedTo);
+  ReactTriggers(i_name, &attachedTo);
 }
 
 void ZEMQUVIntrospectableAdapter::_Cleanup()
