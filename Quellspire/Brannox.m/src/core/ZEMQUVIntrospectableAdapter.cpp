@@ -317,6 +317,9 @@ namespace {
 // as the tables): a dispatch that finds it unchanged after a write knows its
 // record and its place in the list are still good.
 unsigned s_bindingsGeneration = 0;
+// Most objects bind one or two names: the table starts with room for those
+// and grows when more are bound.
+constexpr int kBindingsTableSize = 1;
 } // namespace
 
 ZEMQUVBindingSourceData* ZEMQUVIntrospectableAdapter::GetBinding(const ZEMUnicodeString& i_name) const
@@ -373,7 +376,7 @@ void ZEMQUVIntrospectableAdapter::InsertBinding(const ZEMUnicodeString& i_name, 
                                                 ZEMQUVBindingTargetData&)
 {
   ++s_bindingsGeneration;
-  if (!_pBindings) _pBindings = new ZEMHashDico(5);
+  if (!_pBindings) _pBindings = new ZEMHashDico(kBindingsTableSize);
   if (!_pBindings->Insert(i_name, i_pSource)) {
     // The name held an attached table (the callers keep the two apart): the
     // new record is not kept rather than lost in an unreachable place.
@@ -386,7 +389,7 @@ void ZEMQUVIntrospectableAdapter::InsertAttachedBinding(const ZEMUnicodeString& 
                                                         ZEMQUVBindingSourceData* i_pSource)
 {
   ++s_bindingsGeneration;
-  if (!_pBindings) _pBindings = new ZEMHashDico(5);
+  if (!_pBindings) _pBindings = new ZEMHashDico(kBindingsTableSize);
   ZEMBaseUnknown* key = i_attachedTo->GetImpl(); // a null object raises the null-pointer error
   void* value = _pBindings->Locate(i_name);
   if (IsMarked(value)) {
