@@ -242,6 +242,36 @@ std::string CorrectedValuesReachEveryTarget()
   return f.text.str();
 }
 
+std::string AnAttachedPropertyBoundBothWaysSettles()
+{
+  // owner.Dock attached to child -> target.Size, and target.Size -> the same
+  // attached property; both setters announce every write.
+  Findings f;
+  ZEMQUVReportCapture reports;
+  ZEMBaseUnknown_var owner = MakeTestObject("TestWidget");
+  ZEMBaseUnknown_var child = MakeTestObject("TestButton");
+  ZEMBaseUnknown_var target = MakeTestObject("TestWidget");
+  const ZEMQUVMetaClass* meta = Intro(owner)->GetQUVMetaClass();
+  const ZEMQUVAttachedPropertyDescriptor& dock = meta->GetAttachedPropertyDescriptor("Dock");
+  ZEMQUVObjectGet ofDock(owner.get(), child.get(), nullptr, dock.GetGetterPropertyObject(), "Dock");
+  auto* setter = new ZEMQUVStaticPropertySetter_int(&StoreSize);
+  ZEMQUVBindingTargetData toSize = Access::Target(target, "Size", setter);
+  setter->Release();
+  Access::SetBindingTarget(AdapterOf(owner), "Dock", ofDock, toSize, 0);
+  ZEMQUVObjectGet ofSize(target.get(), nullptr, meta->GetPropertyDescriptor("Size").GetGetterPropertyObject(),
+                         nullptr, "Size");
+  ZEMQUVBindingTargetData toDock(
+      ZEMQUVObjectSet(owner.get(), child.get(), nullptr, dock.GetSetterPropertyObject(), "Dock"));
+  Access::SetBindingTarget(AdapterOf(target), "Size", ofSize, toDock, 0);
+  Intro(owner)->SetAttachedProperty(child, "Dock", ZEMBoxingOfint::Box(4));
+  f.Expect(SizeOf(target) == 4, "target.Size", SizeOf(target));
+  StoreSize(target.get(), 6);
+  f.Expect(IntOf(Intro(owner)->GetAttachedProperty(child, "Dock")) == 6, "Dock",
+           IntOf(Intro(owner)->GetAttachedProperty(child, "Dock")));
+  f.Expect(reports.Count() == 0, "reports", reports.Count());
+  return f.text.str();
+}
+
 const char* const kEndlessReport =
     "Binding cycle|The property 'Size' of 'TestWidget' still changed after 64 rounds of its bindings (a cycle of "
     "bindings that never settles); its targets may not hold its last value.";
@@ -289,6 +319,8 @@ TEST(BindingCycles, TwoWayPairsOfSettersThatAnnounceEveryWriteSettle)
 TEST(BindingCycles, ThreeCyclesSettle) { EXPECT_SCENARIO(ThreeCyclesSettle); }
 
 TEST(BindingCycles, DataBlocksAndTweakersBoundBothWaysSettleOnANaN) { EXPECT_SCENARIO(DataBlocksAndTweakersOnANaN); }
+
+TEST(BindingCycles, AnAttachedPropertyBoundBothWaysSettles) { EXPECT_SCENARIO(AnAttachedPropertyBoundBothWaysSettles); }
 
 TEST(BindingCycles, ACorrectedValueReachesEveryTarget) { EXPECT_SCENARIO(CorrectedValuesReachEveryTarget); }
 
