@@ -540,7 +540,13 @@ unsigned int ZEMQUVIntrospectableAdapter::GetNbListener(const ZEMUnicodeString& 
 // frame from starting another round.
 struct ZEMQUVChangeFrame
 {
-  enum Carried : unsigned char { Nothing, Int, Text, Box };
+  enum Carried : unsigned char
+  {
+    Nothing,
+    Int,
+    Text,
+    Box
+  };
 
   ZEMQUVChangeFrame(ZEMQUVIntrospectableAdapter* i_pAdapter, const ZEMUnicodeString& i_name,
                     ZEMBaseUnknown* i_pAttachedTo)
@@ -603,8 +609,7 @@ private:
 };
 
 // Holds one reference on an accessor (or nothing) for a scope.
-template <class T>
-class Hold
+template <class T> class Hold
 {
 public:
   explicit Hold(T* i_p) : _p(i_p)
@@ -724,7 +729,8 @@ int ZEMQUVIntrospectableAdapter::ApplyProperty(ZEMQUVBindingSourceData* i_pSourc
     else
       i_target.Set_int(value);
   } else if (sourceType == ZEMQUVUnicodeStringPropertyType && targetType == ZEMQUVUnicodeStringPropertyType) {
-    const ZEMUnicodeString value = getter ? getter->Get_ZEMUnicodeString(sourceObject) : i_pSource->Get_ZEMUnicodeString();
+    const ZEMUnicodeString value =
+        getter ? getter->Get_ZEMUnicodeString(sourceObject) : i_pSource->Get_ZEMUnicodeString();
     if (io_pFrame) {
       io_pFrame->carried = ZEMQUVChangeFrame::Text;
       io_pFrame->text = &value;
