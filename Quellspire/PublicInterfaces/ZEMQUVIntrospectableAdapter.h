@@ -21,6 +21,7 @@ class ZEMQUVMetaClass;
 class ZEMQUVProperties;
 class ZEMQUVTriggerBase;
 class ZEMQUVTriggerCollection;
+struct ZEMQUVChangeFrame;
 
 class ExportedByBrannox ZEMQUVIntrospectableAdapter : public ZEMIQUVIntrospectable
 {
@@ -130,6 +131,11 @@ private:
   void InsertAttachedBinding(const ZEMUnicodeString& i_name, const ZEMBaseUnknown_var& i_attachedTo,
                              ZEMQUVBindingSourceData* i_pSource);
   int ApplyProperty(ZEMQUVBindingSourceData* i_pSource, ZEMQUVBindingTargetData& i_target);
+  // The binding step of the change dispatch (an attached property when
+  // i_pAttachedTo is given), and the write of one target within it.
+  void ApplyBindings(const ZEMUnicodeString& i_name, const ZEMBaseUnknown_var* i_pAttachedTo);
+  int ApplyProperty(ZEMQUVBindingSourceData* i_pSource, ZEMQUVBindingTargetData& i_target,
+                    ZEMQUVChangeFrame* io_pFrame);
   // The record a binding would join: in the attached table under the live
   // child, else the ordinary record.
   ZEMQUVBindingSourceData* FindRecord(const ZEMUnicodeString& i_name, const ZEMQUVObjectGet& i_source);

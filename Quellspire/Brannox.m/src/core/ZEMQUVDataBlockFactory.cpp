@@ -265,12 +265,12 @@ void ZEMQUVDataBlockFactory::AddEventHandler(const ZEMUnicodeString& i_eventHand
   }
   DropMetaClass();
   // The getter takes over the caller's reference, the descriptor the getter's.
+  // A handler without arguments class gives a descriptor without name (the
+  // descriptor reports it); it is declared all the same, so the factory makes
+  // blocks, whose meta-class no lookup by the handler's name finds it in.
   const ZEMQUVEventHandlerDescriptor descriptor(i_eventHandlerName, i_pEventHandler->GetArgsMetaClass(),
                                                 new ZEMQUVGetPointerEventHandler(i_pEventHandler),
                                                 DataBlockClassName());
-  // A descriptor that refused its arguments (reported) has no name: no
-  // lookup could find it, so it is not kept.
-  if (descriptor.GetName().IsNull()) return;
   _eventHandlerDescriptors.Append(descriptor);
 }
 

@@ -312,6 +312,16 @@ void ZEMQUVIntrospectableAdapter::SubscribeToPropertiesChangedEvent(ZEMQUVEventS
 // ---------------------------------------------------------------------------
 // Bindings
 
+namespace {
+// Counts every change of any bindings table or target list (UI thread only,
+// as the tables): a dispatch that finds it unchanged after a write knows its
+// record and its place in the list are still good.
+unsigned s_bindingsGeneration = 0;
+// Most objects bind one or two names: the table starts with room for those
+// and grows when more are bound.
+constexpr int kBindingsTableSize = 1;
+} // namespace
+
 ZEMQUVBindingSourceData* ZEMQUVIntrospectableAdapter::GetBinding(const ZEMUnicodeString& i_name) const
 {
   if (!_pBindings) return nullptr;
@@ -344,6 +354,7 @@ ZEMQUVBindingSourceData* ZEMQUVIntrospectableAdapter::GetAttachedBinding(const Z
   // A record left by an attached-to object that died (another object may now
   // live at its address) is dropped, never used.
   if (record && ChildDied(record->_pSourceChild)) {
+    ++s_bindingsGeneration;
     table->Remove(key);
     delete record;
     return nullptr;
@@ -364,7 +375,8 @@ ZEMQUVBindingSourceData* ZEMQUVIntrospectableAdapter::FindRecord(const ZEMUnicod
 void ZEMQUVIntrospectableAdapter::InsertBinding(const ZEMUnicodeString& i_name, ZEMQUVBindingSourceData* i_pSource,
                                                 ZEMQUVBindingTargetData&)
 {
-  if (!_pBindings) _pBindings = new ZEMHashDico(5);
+  ++s_bindingsGeneration;
+  if (!_pBindings) _pBindings = new ZEMHashDico(kBindingsTableSize);
   if (!_pBindings->Insert(i_name, i_pSource)) {
     // The name held an attached table (the callers keep the two apart): the
     // new record is not kept rather than lost in an unreachable place.
@@ -376,7 +388,8 @@ void ZEMQUVIntrospectableAdapter::InsertAttachedBinding(const ZEMUnicodeString& 
                                                         const ZEMBaseUnknown_var& i_attachedTo,
                                                         ZEMQUVBindingSourceData* i_pSource)
 {
-  if (!_pBindings) _pBindings = new ZEMHashDico(5);
+  ++s_bindingsGeneration;
+  if (!_pBindings) _pBindings = new ZEMHashDico(kBindingsTableSize);
   ZEMBaseUnknown* key = i_attachedTo->GetImpl(); // a null object raises the null-pointer error
   void* value = _pBindings->Locate(i_name);
   if (IsMarked(value)) {
@@ -405,6 +418,7 @@ void ZEMQUVIntrospectableAdapter::SetBindingTarget(const ZEMUnicodeString& i_nam
     if (child.IsNull()) return;
   }
   ZEMQUVBindingSourceData* record = FindRecord(i_name, i_source);
+  ++s_bindingsGeneration;
   if (record) {
     record->GetTargetsList().Append(i_target);
   } else {
@@ -455,6 +469,7 @@ void ZEMQUVIntrospectableAdapter::RemoveBinding(const ZEMUnicodeString& i_name, 
   ZEMQUVBindingSourceData* record = GetBinding(i_name);
   if (!record) return;
   const ZEMQUVBindingTargetData target(*i_pTarget); // the caller's record may be one of ours
+  ++s_bindingsGeneration;
   RemoveEqualTargets(record->GetTargetsList(), target);
   if (record->GetTargets().GetLength() == 0) {
     _pBindings->Remove(i_name);
@@ -470,6 +485,7 @@ void ZEMQUVIntrospectableAdapter::RemoveAttachedBinding(const ZEMUnicodeString& 
   ZEMQUVBindingSourceData* record = GetAttachedBinding(i_name, i_attachedTo);
   if (!record) return;
   const ZEMQUVBindingTargetData target(*i_pTarget);
+  ++s_bindingsGeneration;
   RemoveEqualTargets(record->GetTargetsList(), target);
   if (record->GetTargets().GetLength() == 0) {
     // The mapping table and the name's entry stay, even when empty.
@@ -507,46 +523,342 @@ unsigned int ZEMQUVIntrospectableAdapter::GetNbListener(const ZEMUnicodeString& 
   return record ? static_cast<unsigned int>(record->GetTargets().GetLength()) : 0u;
 }
 
+// ---------------------------------------------------------------------------
+// Cycles of bindings
+//
+// While the bindings of a property are applied, the dispatch marks the
+// property with a frame on its stack; the frames of one thread are chained,
+// innermost first. A change of a marked property (it came back round a cycle
+// of bindings, or a setter or handler corrected it meanwhile) does not apply
+// those bindings again from inside: the running dispatch learns of it and,
+// when the value differs from the one it was carrying, applies its bindings
+// for one more round once the current round is done. So a two-way pair, whose
+// setters may announce every write, settles in one round, and a corrected
+// value still reaches every target. A cycle whose setters change the value at
+// every pass would never settle: its rounds are bounded, and the first frame
+// that runs out of rounds reports the property and stops every enclosing
+// frame from starting another round.
+struct ZEMQUVChangeFrame
+{
+  enum Carried : unsigned char
+  {
+    Nothing,
+    Int,
+    Text,
+    Box
+  };
+
+  ZEMQUVChangeFrame(ZEMQUVIntrospectableAdapter* i_pAdapter, const ZEMUnicodeString& i_name,
+                    ZEMBaseUnknown* i_pAttachedTo)
+      : adapter(i_pAdapter), name(&i_name), attachedTo(i_pAttachedTo)
+  {
+  }
+
+  ZEMQUVIntrospectableAdapter* adapter;
+  const ZEMUnicodeString* name;
+  ZEMBaseUnknown* attachedTo; // implementation of the attached-to object; null for an ordinary property
+  ZEMQUVChangeFrame* outer = nullptr;
+  // The value on its way to a target while ApplyProperty writes it.
+  Carried carried = Nothing;
+  bool pending = false;
+  int intValue = 0;
+  const ZEMUnicodeString* text = nullptr;
+  ZEMBaseUnknown* box = nullptr;
+  // The record being applied: its read type, asked once, and its source
+  // object, held from its first write to the end of the binding step.
+  const ZEMQUVBindingSourceData* record = nullptr;
+  ZEMQUVPropertyTypeCode sourceType = ZEMQUVUnknownPropertyType;
+  ZEMBaseUnknown_var source;
+};
+
+namespace {
+// UI thread only, as the bindings tables themselves.
+ZEMQUVChangeFrame* s_pChangeFrames = nullptr;
+// Set when a frame ran out of rounds; cleared when the outermost frame ends.
+bool s_cycleStopped = false;
+constexpr int kMaxBindingRounds = 64;
+
+ZEMQUVChangeFrame* FindChangeFrame(const ZEMQUVIntrospectableAdapter* i_pAdapter, const ZEMUnicodeString& i_name,
+                                   const ZEMBaseUnknown* i_pAttachedTo)
+{
+  for (ZEMQUVChangeFrame* f = s_pChangeFrames; f; f = f->outer)
+    if (f->adapter == i_pAdapter && f->attachedTo == i_pAttachedTo && (f->name == &i_name || *f->name == i_name))
+      return f;
+  return nullptr;
+}
+
+// Pushes a frame for the life of the binding step, also when a setter throws.
+class ChangeFrameScope
+{
+public:
+  explicit ChangeFrameScope(ZEMQUVChangeFrame& io_frame) : _frame(io_frame)
+  {
+    _frame.outer = s_pChangeFrames;
+    s_pChangeFrames = &_frame;
+  }
+  ~ChangeFrameScope()
+  {
+    s_pChangeFrames = _frame.outer;
+    if (!_frame.outer) s_cycleStopped = false;
+  }
+  ChangeFrameScope(const ChangeFrameScope&) = delete;
+  ChangeFrameScope& operator=(const ChangeFrameScope&) = delete;
+
+private:
+  ZEMQUVChangeFrame& _frame;
+};
+
+// Holds one reference on an accessor (or nothing) for a scope.
+template <class T> class Hold
+{
+public:
+  explicit Hold(T* i_p) : _p(i_p)
+  {
+    if (_p) _p->AddRef();
+  }
+  ~Hold()
+  {
+    if (_p) _p->Release();
+  }
+  Hold(const Hold&) = delete;
+  Hold& operator=(const Hold&) = delete;
+
+private:
+  T* _p;
+};
+
+// A target by the pointers that make it (its name is not compared: one setter
+// serves one property).
+struct TargetPointers
+{
+  const ZEMSysWeakRef* target = nullptr;
+  const ZEMQUVPropertySetter* setter = nullptr;
+  const ZEMQUVAttachedPropertySetter* attachedSetter = nullptr;
+  const ZEMSysWeakRef* child = nullptr;
+  TargetPointers() = default;
+  explicit TargetPointers(const ZEMQUVBindingTargetData& i_t)
+      : target(i_t._pTarget), setter(i_t._pSetter), attachedSetter(i_t._pAttachedSetter), child(i_t._pTargetChild)
+  {
+  }
+  bool Match(const ZEMQUVBindingTargetData& i_t) const
+  {
+    return i_t._pTarget == target && i_t._pSetter == setter && i_t._pAttachedSetter == attachedSetter &&
+           i_t._pTargetChild == child;
+  }
+};
+
+int FindTarget(const ZEMQUVDynArray<ZEMQUVBindingTargetData>& i_targets, const TargetPointers& i_which)
+{
+  for (int j = 0; j < i_targets.GetLength(); ++j)
+    if (i_which.Match(i_targets[j])) return j;
+  return -1;
+}
+
+// Whether a value read back from the source is the one that was carried:
+// the same object, equal boxes, the same component, or two boxes of one
+// class that both equal nothing, not even themselves (a NaN, which Equals
+// can never match).
+bool SameCarriedValue(const ZEMBaseUnknown_var& i_now, ZEMBaseUnknown* i_pCarried)
+{
+  if (i_now.get() == i_pCarried) return true;
+  if (i_now.IsNull() || !i_pCarried) return false;
+  ZEMIQUVValues_var now(i_now.get());
+  ZEMBaseUnknown_var carried(i_pCarried);
+  ZEMIQUVValues_var was(i_pCarried);
+  if (now.IsNull() || was.IsNull()) return i_now->GetImpl() == i_pCarried->GetImpl();
+  if (now->Equals(carried)) return true;
+  return i_now->GetImpl()->GetMetaObject() == i_pCarried->GetImpl()->GetMetaObject() && !now->Equals(i_now) &&
+         !was->Equals(carried);
+}
+} // namespace
+
 int ZEMQUVIntrospectableAdapter::ApplyProperty(ZEMQUVBindingSourceData* i_pSource, ZEMQUVBindingTargetData& i_target)
+{
+  return ApplyProperty(i_pSource, i_target, nullptr);
+}
+
+// With a frame, i_target may be the record's own entry: the write may remove
+// it, so nothing of it is used once the setter was called, and the setter
+// itself is held through the call.
+int ZEMQUVIntrospectableAdapter::ApplyProperty(ZEMQUVBindingSourceData* i_pSource, ZEMQUVBindingTargetData& i_target,
+                                               ZEMQUVChangeFrame* io_pFrame)
 {
   if (!i_pSource) {
     Check_Pointer_Failed__("i_pSource", __FILE__, __LINE__);
     return 0;
   }
   // A target whose object, or whose attached-to object, died is dead.
-  if (!i_target.IsTargetValid() || ChildDied(i_target._pTargetChild)) return 0;
-  // Both ends stay alive through the write, whatever the setters do.
-  ZEMBaseUnknown_var keepTarget(i_target.GetTarget());
-  ZEMBaseUnknown_var keepSource(i_pSource->GetSource());
-  const ZEMQUVPropertyTypeCode sourceType = i_pSource->GetPropertyType();
-  const ZEMQUVPropertyTypeCode targetType = i_target.GetPropertyType();
-  if (sourceType == ZEMQUVIntPropertyType && targetType == ZEMQUVIntPropertyType) {
-    i_target.Set_int(i_pSource->Get_int());
-  } else if (sourceType == ZEMQUVUnicodeStringPropertyType && targetType == ZEMQUVUnicodeStringPropertyType) {
-    i_target.Set_ZEMUnicodeString(i_pSource->Get_ZEMUnicodeString());
+  ZEMBaseUnknown* targetObject = i_target._pTarget ? i_target._pTarget->GetObject() : nullptr;
+  if (!targetObject || ChildDied(i_target._pTargetChild)) return 0;
+  // Both ends stay alive through the write, whatever the setters do: the
+  // target here, the source here or, in the change dispatch, by the frame
+  // from the record's first write on.
+  ZEMBaseUnknown_var keepTarget(targetObject);
+  ZEMBaseUnknown_var keepSource;
+  ZEMBaseUnknown* sourceObject;
+  ZEMQUVPropertyTypeCode sourceType;
+  if (io_pFrame && io_pFrame->record == i_pSource && !io_pFrame->source.IsNull()) {
+    sourceObject = io_pFrame->source.get();
+    sourceType = io_pFrame->sourceType;
   } else {
-    i_target.Set(i_pSource->Get());
+    sourceObject = i_pSource->_pSource ? i_pSource->_pSource->GetObject() : nullptr;
+    sourceType = i_pSource->GetPropertyType();
+    if (io_pFrame) {
+      io_pFrame->record = i_pSource;
+      io_pFrame->sourceType = sourceType;
+      io_pFrame->source = sourceObject;
+    } else {
+      keepSource = sourceObject;
+    }
   }
+  ZEMQUVPropertySetter* setter = i_target._pSetter;
+  Hold<ZEMQUVPropertySetter> keepSetter(setter);
+  Hold<ZEMQUVAttachedPropertySetter> keepAttachedSetter(i_target._pAttachedSetter);
+  // A plain getter of a live source and a plain setter are called directly;
+  // every other case goes through the records' reads and writes.
+  ZEMQUVPropertyGetter* getter = sourceObject ? i_pSource->_pGetter : nullptr;
+  const ZEMQUVPropertyTypeCode targetType = setter ? setter->GetPropertyType() : i_target.GetPropertyType();
+  if (sourceType == ZEMQUVIntPropertyType && targetType == ZEMQUVIntPropertyType) {
+    const int value = getter ? getter->Get_int(sourceObject) : i_pSource->Get_int();
+    if (io_pFrame) {
+      io_pFrame->carried = ZEMQUVChangeFrame::Int;
+      io_pFrame->intValue = value;
+    }
+    if (setter)
+      setter->Set_int(targetObject, value);
+    else
+      i_target.Set_int(value);
+  } else if (sourceType == ZEMQUVUnicodeStringPropertyType && targetType == ZEMQUVUnicodeStringPropertyType) {
+    const ZEMUnicodeString value =
+        getter ? getter->Get_ZEMUnicodeString(sourceObject) : i_pSource->Get_ZEMUnicodeString();
+    if (io_pFrame) {
+      io_pFrame->carried = ZEMQUVChangeFrame::Text;
+      io_pFrame->text = &value;
+    }
+    if (setter)
+      setter->Set_ZEMUnicodeString(targetObject, value);
+    else
+      i_target.Set_ZEMUnicodeString(value);
+  } else {
+    const ZEMBaseUnknown_var value = getter ? getter->Get(sourceObject) : i_pSource->Get();
+    if (io_pFrame) {
+      io_pFrame->carried = ZEMQUVChangeFrame::Box;
+      io_pFrame->box = value.get();
+    }
+    if (setter)
+      setter->Set(targetObject, value);
+    else
+      i_target.Set(value);
+  }
+  if (io_pFrame) io_pFrame->carried = ZEMQUVChangeFrame::Nothing;
   return 1;
+}
+
+void ZEMQUVIntrospectableAdapter::ApplyBindings(const ZEMUnicodeString& i_name, const ZEMBaseUnknown_var* i_pAttachedTo)
+{
+  auto lookUp = [&]() { return i_pAttachedTo ? GetAttachedBinding(i_name, *i_pAttachedTo) : GetBinding(i_name); };
+  ZEMQUVBindingSourceData* record = lookUp();
+  if (!record) return;
+  ZEMBaseUnknown* attachedTo = i_pAttachedTo ? (*i_pAttachedTo)->GetImpl() : nullptr;
+
+  if (ZEMQUVChangeFrame* running = FindChangeFrame(this, i_name, attachedTo)) {
+    // The bindings of this property are being applied further up. Another
+    // round is needed only when the value is not the one being carried.
+    if (running->pending) return;
+    switch (running->carried) {
+    case ZEMQUVChangeFrame::Int:
+      running->pending = record->Get_int() != running->intValue;
+      break;
+    case ZEMQUVChangeFrame::Text:
+      running->pending = !(record->Get_ZEMUnicodeString() == *running->text);
+      break;
+    case ZEMQUVChangeFrame::Box:
+      running->pending = !SameCarriedValue(record->Get(), running->box);
+      break;
+    default:
+      running->pending = true; // changed between two writes: send it again
+      break;
+    }
+    return;
+  }
+
+  ZEMQUVChangeFrame frame(this, i_name, attachedTo);
+  ChangeFrameScope scope(frame);
+  for (int round = 1;; ++round) {
+    frame.pending = false;
+    // The record is looked up again whenever a step changed any bindings (a
+    // target setter may add or remove bindings of this very name); while
+    // nothing changed, the record and the place in its list stay good.
+    unsigned generation = s_bindingsGeneration;
+    for (int i = 0; record;) {
+      ZEMQUVDynArray<ZEMQUVBindingTargetData>& targets = record->GetTargetsList();
+      const int count = targets.GetLength();
+      if (i >= count) break;
+      ZEMQUVBindingTargetData* const entries = targets.begin();
+      ZEMQUVBindingTargetData& target = entries[i];
+      const TargetPointers applied(target);
+      // The target after this one, to find the place to go on from when
+      // this step changes the list.
+      const bool hasNext = i + 1 < count;
+      const TargetPointers next = hasNext ? TargetPointers(entries[i + 1]) : TargetPointers();
+      if (!ApplyProperty(record, target, &frame)) {
+        // A dead target is dropped; the later ones move down into its place.
+        targets.RemoveAt(i);
+        generation = ++s_bindingsGeneration;
+        continue;
+      }
+      if (generation == s_bindingsGeneration) {
+        ++i;
+        continue;
+      }
+      // The write changed bindings: find the record again, and the target
+      // that followed this one wherever it is now, so that no target still
+      // bound misses the change.
+      generation = s_bindingsGeneration;
+      frame.record = nullptr; // another record may now live at the same address
+      record = lookUp();
+      if (!record) break;
+      const ZEMQUVDynArray<ZEMQUVBindingTargetData>& now = record->GetTargets();
+      if (i < now.GetLength() && applied.Match(now[i])) {
+        ++i;
+        continue;
+      }
+      int at = hasNext ? FindTarget(now, next) : -1;
+      if (at < 0) {
+        // No follower to find: after this target when it is still bound,
+        // else at its place.
+        const int self = FindTarget(now, applied);
+        if (self >= 0) at = self + 1;
+      }
+      if (at >= 0) i = at;
+    }
+    if (!frame.pending || s_cycleStopped) break;
+    if (round == kMaxBindingRounds) {
+      s_cycleStopped = true;
+      const std::string message = "The property '" + i_name.ConvertToUTF8() + "' of '" + GetImpl()->IsA() +
+                                  "' still changed after " + std::to_string(kMaxBindingRounds) +
+                                  " rounds of its bindings (a cycle of bindings that never settles); its targets "
+                                  "may not hold its last value.";
+      CheckFailure__("Binding cycle", __FILE__, __LINE__, message.c_str());
+      break;
+    }
+    frame.record = nullptr;
+    record = lookUp();
+  }
 }
 
 void ZEMQUVIntrospectableAdapter::DispatchModifyProperty(const ZEMUnicodeString& i_name, unsigned char i_sendEvent)
 {
+  // Nothing bound, no trigger, no event to send and no watch mode: every
+  // step below would do nothing (the common case of a bound target's own
+  // notification).
+  if (!_pBindings && !_pTriggerCollection && !(_propertiesChangedListened && i_sendEvent) && !isR5T()) return;
+
   // The setters run below may drop the last outside reference to this object.
   ZEMBaseUnknown_var keepAlive(static_cast<ZEMBaseUnknown*>(this));
 
-  // 1. Bindings. The record is looked up again before every step: a target
-  // setter may add or remove bindings of this very name.
-  for (int i = 0;;) {
-    ZEMQUVBindingSourceData* record = GetBinding(i_name);
-    if (!record || i >= record->GetTargets().GetLength()) break;
-    ZEMQUVBindingTargetData target(record->GetTargets()[i]);
-    if (ApplyProperty(record, target)) {
-      ++i;
-    } else {
-      record->GetTargetsList().RemoveAt(i);
-    }
-  }
+  // 1. Bindings.
+  ApplyBindings(i_name, nullptr);
 
   // 2. Triggers watching the property.
   ReactTriggers(i_name, nullptr);
@@ -583,25 +895,17 @@ void ZEMQUVIntrospectableAdapter::DispatchModifyAttachedProperty(const ZEMUnicod
 {
   if (i_attachedTo.IsNull()) return;
   ZEMBaseUnknown_var keepAlive(static_cast<ZEMBaseUnknown*>(this));
-  ZEMBaseUnknown_var keepAttachedTo(i_attachedTo);
-  // The record is looked up again before every step, as for an ordinary
-  // property: a target setter may remove the last attached binding.
-  for (int i = 0;;) {
-    ZEMQUVBindingSourceData* record = GetAttachedBinding(i_name, i_attachedTo);
-    if (!record || i >= record->GetTargets().GetLength()) break;
-    ZEMQUVBindingTargetData target(record->GetTargets()[i]);
-    if (ApplyProperty(record, target)) {
-      ++i;
-    } else {
-      record->GetTargetsList().RemoveAt(i);
-    }
-  }
-  ReactTriggers(i_name, &i_attachedTo);
+  // The dispatch works on its own copy of the attached-to object: the
+  // caller's variable may be pointed elsewhere by a setter run below.
+  const ZEMBaseUnknown_var attachedTo(i_attachedTo);
+  ApplyBindings(i_name, &attachedTo);
+  ReactTriggers(i_name, &attachedTo);
 }
 
 void ZEMQUVIntrospectableAdapter::_Cleanup()
 {
   if (_pBindings) {
+    ++s_bindingsGeneration;
     ZEMHashCodeIter it(*_pBindings);
     while (void* value = it.Next()) {
       if (!IsEntry(value)) continue;

@@ -51,10 +51,14 @@ std::string ClassNameOf(const ZEMQUVMetaClass* i_pMeta)
   return i_pMeta->GetClassNameW().ConvertToUTF8();
 }
 
-// Both null, equal boxes, or the same object: the write changes nothing.
+// Both null, the very box held, equal boxes, or the same object: the write
+// changes nothing. The held box itself is tested first: a box that equals
+// nothing (a NaN) would otherwise be stored and announced again each time it
+// comes back round a cycle of bindings.
 bool SameValue(const ZEMBaseUnknown_var& i_current, const ZEMBaseUnknown_var& i_new)
 {
-  if (i_current.IsNull()) return i_new.IsNull();
+  if (i_current.get() == i_new.get()) return true;
+  if (i_current.IsNull()) return false;
   ZEMIQUVValues_var values(i_current.get());
   if (!values.IsNull()) return values->Equals(i_new) != 0;
   return !i_new.IsNull() && i_current->GetImpl() == i_new->GetImpl();

@@ -30,6 +30,9 @@ void ZEMQUVTweaker::Announce(const char* i_name)
 
 void ZEMQUVTweaker::SetBoxedValue(const ZEMBaseUnknown_var& i_spValue)
 {
+  // The very box held changes nothing, even one that equals nothing (a NaN
+  // coming back round a cycle of bindings).
+  if (i_spValue.get() == _spBoxedValue.get()) return;
   ZEMIQUVValues_var newValue(i_spValue.get());
   ZEMIQUVValues_var currentValue(_spBoxedValue.get());
   if (!newValue.IsNull() && !currentValue.IsNull()) {
