@@ -7,10 +7,14 @@
 //
 // Fixed values and one-byte varints are stored as whole words (unaligned,
 // little-endian); longer varints byte by byte.
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
 #include "ZEMSysTypes.h"
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace ZEMQUVCodedBytes {
 
@@ -118,6 +122,75 @@ inline unsigned char* PutVarint64(unsigned char* p, ZEMULONG64 i_value)
 inline unsigned char* PutVarint32(unsigned char* p, unsigned int i_value)
 {
   return PutVarint64(p, i_value);
+}
+
+// Narrows i_count units into o_bytes in one pass and answers whether they
+// were all ASCII (then o_bytes is their UTF-8 form); otherwise o_bytes
+// holds scratch. Runs of 8 units are narrowed at once, the last run
+// overlapping the one before it when the count is not a multiple of 8.
+inline bool NarrowASCII(const char16_t* i_units, std::size_t i_count, unsigned char* o_bytes)
+{
+#if defined(__SSE2__)
+  if (i_count >= 8) {
+    const __m128i high = _mm_set1_epi16(static_cast<short>(0xFF80));
+    __m128i any = _mm_setzero_si128();
+    std::size_t i = 0;
+    for (;; i += 8) {
+      if (i + 8 > i_count) i = i_count - 8;
+      const __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i*>(i_units + i));
+      any = _mm_or_si128(any, u);
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(o_bytes + i), _mm_packus_epi16(u, u));
+      if (i + 8 == i_count) break;
+    }
+    return _mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(any, high), _mm_setzero_si128())) == 0xFFFF;
+  }
+#endif
+  unsigned int any = 0;
+  for (std::size_t i = 0; i < i_count; ++i) {
+    any |= i_units[i];
+    o_bytes[i] = static_cast<unsigned char>(i_units[i]);
+  }
+  return any < 0x80;
+}
+
+// Whether i_count bytes are all ASCII (8 at a time, the last word
+// overlapping the one before it).
+inline bool IsASCII(const unsigned char* i_bytes, std::size_t i_count)
+{
+  if (i_count >= 8) {
+    unsigned long long any = 0;
+    for (std::size_t i = 0;; i += 8) {
+      if (i + 8 > i_count) i = i_count - 8;
+      unsigned long long w;
+      std::memcpy(&w, i_bytes + i, 8);
+      any |= w;
+      if (i + 8 == i_count) break;
+    }
+    return !(any & 0x8080808080808080ULL);
+  }
+  unsigned int any = 0;
+  for (std::size_t i = 0; i < i_count; ++i)
+    any |= i_bytes[i];
+  return any < 0x80;
+}
+
+// Widens i_count ASCII bytes into units (8 at a time, as above).
+inline void WidenASCII(const unsigned char* i_bytes, std::size_t i_count, char16_t* o_units)
+{
+#if defined(__SSE2__)
+  if (i_count >= 8) {
+    const __m128i zero = _mm_setzero_si128();
+    for (std::size_t i = 0;; i += 8) {
+      if (i + 8 > i_count) i = i_count - 8;
+      const __m128i b = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(i_bytes + i));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(o_units + i), _mm_unpacklo_epi8(b, zero));
+      if (i + 8 == i_count) break;
+    }
+    return;
+  }
+#endif
+  for (std::size_t i = 0; i < i_count; ++i)
+    o_units[i] = i_bytes[i];
 }
 
 } // namespace ZEMQUVCodedBytes

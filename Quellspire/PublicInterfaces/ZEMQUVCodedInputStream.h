@@ -160,7 +160,23 @@ public:
     if (r.ok) o_value = r.value;
     return r.ok;
   }
-  int ReadUnicodeString(ZEMUnicodeString& o_value);
+  int ReadUnicodeString(ZEMUnicodeString& o_value)
+  {
+    // Inline for a short ASCII text lying whole in the window: a one-byte
+    // count of 1 to 127, then that many bytes below 0x80.
+    const unsigned char* const cur = _window.cur;
+    if (cur < _window.end) {
+      const unsigned int n = *cur;
+      if (n - 1 < 0x7F && static_cast<long>(n) < _window.end - cur && ZEMQUVCodedBytes::IsASCII(cur + 1, n)) {
+        std::u16string& units = o_value.Units();
+        units.resize(n);
+        ZEMQUVCodedBytes::WidenASCII(cur + 1, n, units.data());
+        _window.cur = cur + 1 + n;
+        return 1;
+      }
+    }
+    return ReadUnicodeStringSlow(o_value);
+  }
 
   // Reads exactly i_count bytes into a new block of i_count + i_zeroPadding
   // bytes (the padding zeroed), made with malloc and handed to the caller
@@ -210,6 +226,7 @@ private:
     ZEMULONG64 value;
     int ok;
   };
+  int ReadUnicodeStringSlow(ZEMUnicodeString& o_value);
   Value ReadVarInt32Slow();
   Value ReadVarUInt32Slow();
   Value ReadVarInt64Slow();

@@ -71,7 +71,23 @@ public:
   int WriteVarInt64(ZEMLONG64 i_value) { return WriteVarint64(ZEMQUVCodedBytes::ZigZag64(i_value)); }
   int WriteVarUInt64(ZEMULONG64 i_value) { return WriteVarint64(i_value); }
   // Varint byte count of the UTF-8 form, then the UTF-8 bytes.
-  int WriteUnicodeString(const ZEMUnicodeString& i_value);
+  int WriteUnicodeString(const ZEMUnicodeString& i_value)
+  {
+    // Inline for a short ASCII text: its count is its length, one byte,
+    // stored first (as a word reaching past it), then the units narrowed
+    // behind it; any other text goes out of line, which writes it again.
+    const std::u16string& units = i_value.Units();
+    const std::size_t n = units.size();
+    unsigned char* const cur = _window.cur;
+    if (n < 0x80 && ZEMQUVCodedBytes::HasRoom(cur, _window.end, n + 8)) {
+      ZEMQUVCodedBytes::Store64(cur, n);
+      if (ZEMQUVCodedBytes::NarrowASCII(units.data(), n, cur + 1)) {
+        _window.cur = cur + 1 + n;
+        return 1;
+      }
+    }
+    return Resume(WriteUnicodeStringSlow(i_value));
+  }
 
   ErrorKind GetLastErrorKind() const { return _lastError; }
   static const char* ErrorKind2String(ErrorKind i_kind);
@@ -138,7 +154,8 @@ private:
   Step WriteFixed32Slow(unsigned int i_value);
   Step WriteFixed64Slow(ZEMULONG64 i_value);
   Step WriteVarintSlow(ZEMULONG64 i_value, int i_maxBytes);
-  int WriteUnicodeStringSlow(const ZEMUnicodeString& i_value);
+  Step WriteUnicodeStringSlow(const ZEMUnicodeString& i_value);
+  int WriteUnicodeStringThroughSink(const ZEMUnicodeString& i_value);
 
   // Fills o_aBuffer (10 bytes at least) with the varint of i_value; o_count its length.
   int EncodeVarUInt64(ZEMULONG64 i_value, unsigned char* o_aBuffer, int& o_count);

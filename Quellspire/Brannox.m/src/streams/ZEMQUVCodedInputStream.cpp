@@ -381,7 +381,7 @@ ZEMQUVCodedInputStream::Value ZEMQUVCodedInputStream::ReadVarInt32Slow()
   return {(u >> 1) ^ (0u - (u & 1u)), 1};
 }
 
-int ZEMQUVCodedInputStream::ReadUnicodeString(ZEMUnicodeString& o_value)
+int ZEMQUVCodedInputStream::ReadUnicodeStringSlow(ZEMUnicodeString& o_value)
 {
   ZEMULONG64 count;
   if (!DecodeVarUInt32(count)) return 0;

@@ -215,7 +215,7 @@ ZEMQUVCodedOutputStream::Step ZEMQUVCodedOutputStream::WriteVarintSlow(ZEMULONG6
   return {_window.cur, ok};
 }
 
-int ZEMQUVCodedOutputStream::WriteUnicodeString(const ZEMUnicodeString& i_value)
+ZEMQUVCodedOutputStream::Step ZEMQUVCodedOutputStream::WriteUnicodeStringSlow(const ZEMUnicodeString& i_value)
 {
   const std::u16string& units = i_value.Units();
   // ASCII text in one pass: its UTF-8 form is as long as it is, so the
@@ -228,18 +228,15 @@ int ZEMQUVCodedOutputStream::WriteUnicodeString(const ZEMUnicodeString& i_value)
     unsigned char* const p = _window.cur;
     // The count first: its word store reaches past its own bytes.
     unsigned char* const bytes = ZEMQUVCodedBytes::PutVarint32(p, count);
-    if (ZEMQUVUTF8::NarrowASCII(units.data(), count, bytes)) {
-      _window.cur = bytes + count;
-      return 1;
-    }
+    if (ZEMQUVCodedBytes::NarrowASCII(units.data(), count, bytes)) return {bytes + count, 1};
   }
   TakeWindow();
-  const int ok = WriteUnicodeStringSlow(i_value);
+  const int ok = WriteUnicodeStringThroughSink(i_value);
   LendWindow();
-  return ok;
+  return {_window.cur, ok};
 }
 
-int ZEMQUVCodedOutputStream::WriteUnicodeStringSlow(const ZEMUnicodeString& i_value)
+int ZEMQUVCodedOutputStream::WriteUnicodeStringThroughSink(const ZEMUnicodeString& i_value)
 {
   if (!_pStream) return NoStream();
   const std::u16string& units = i_value.Units();

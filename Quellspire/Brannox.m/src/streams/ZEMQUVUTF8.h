@@ -4,64 +4,10 @@
 // malformed, overlong, surrogate or out-of-range sequence fails the decode.
 #include <cstddef>
 #include <string>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+
+#include "ZEMQUVCodedBytes.h"
 
 namespace ZEMQUVUTF8 {
-
-// Narrows i_count units into o_bytes in one pass and answers whether they
-// were all ASCII (then o_bytes is their UTF-8 form); otherwise o_bytes
-// holds scratch.
-inline bool NarrowASCII(const char16_t* i_units, size_t i_count, unsigned char* o_bytes)
-{
-  size_t i = 0;
-#if defined(__SSE2__)
-  const __m128i high = _mm_set1_epi16(static_cast<short>(0xFF80));
-  const __m128i zero = _mm_setzero_si128();
-  for (; i + 8 <= i_count; i += 8) {
-    const __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i*>(i_units + i));
-    if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(u, high), zero)) != 0xFFFF) return false;
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(o_bytes + i), _mm_packus_epi16(u, u));
-  }
-#endif
-  unsigned int any = 0;
-  for (; i < i_count; ++i) {
-    any |= i_units[i];
-    o_bytes[i] = static_cast<unsigned char>(i_units[i]);
-  }
-  return any < 0x80;
-}
-
-// Whether i_count bytes are all ASCII.
-inline bool IsASCII(const unsigned char* i_bytes, size_t i_count)
-{
-  size_t i = 0;
-#if defined(__SSE2__)
-  for (; i + 16 <= i_count; i += 16)
-    if (_mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(i_bytes + i)))) return false;
-#endif
-  unsigned int any = 0;
-  for (; i < i_count; ++i)
-    any |= i_bytes[i];
-  return any < 0x80;
-}
-
-// Widens i_count ASCII bytes into units.
-inline void WidenASCII(const unsigned char* i_bytes, size_t i_count, char16_t* o_units)
-{
-  size_t i = 0;
-#if defined(__SSE2__)
-  const __m128i zero = _mm_setzero_si128();
-  for (; i + 16 <= i_count; i += 16) {
-    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(i_bytes + i));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(o_units + i), _mm_unpacklo_epi8(b, zero));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(o_units + i + 8), _mm_unpackhi_epi8(b, zero));
-  }
-#endif
-  for (; i < i_count; ++i)
-    o_units[i] = i_bytes[i];
-}
 
 // Byte length of the UTF-8 form of i_units.
 inline size_t EncodedLength(const char16_t* i_units, size_t i_count)
@@ -161,9 +107,9 @@ inline int Sequence(const unsigned char* i_p, const unsigned char* i_end, char32
 // first, then written at their exact length.
 inline bool Decode(const unsigned char* i_bytes, size_t i_count, std::u16string& o_units)
 {
-  if (IsASCII(i_bytes, i_count)) {
+  if (ZEMQUVCodedBytes::IsASCII(i_bytes, i_count)) {
     o_units.resize(i_count);
-    WidenASCII(i_bytes, i_count, o_units.data());
+    ZEMQUVCodedBytes::WidenASCII(i_bytes, i_count, o_units.data());
     return true;
   }
   const unsigned char* const end = i_bytes + i_count;
