@@ -9,14 +9,27 @@
 #include "ZEMQUVEasingModeCodecs.h"
 
 namespace {
-// 2^e in double for a float exponent (exact for 0 and 1).
-inline double Pow2(float e) { return std::pow(2.0, static_cast<double>(e)); }
+// 2^e in double for a float exponent (exact for 0 and 1). exp2 is the
+// dedicated and much cheaper form of pow(2, e); over the float exponents the
+// curves use, their results round to the same floats.
+inline double Pow2(float e) { return std::exp2(static_cast<double>(e)); }
 inline float Sq(float v) { return v * v; }
 
 const float kBack = 1.70158f;
 const float kBackInOut = 2.5949094f;
 const float kElasticPeriod = 0.3f;
 const float kElasticInOutPeriod = 0.45000002f;
+
+// BounceOut, for the curves built on it: a call of the exported function
+// would go through the symbol table, since it could be replaced at load.
+inline float BounceOutCurve(float t, float b, float c, float d)
+{
+  const float x = t / d;
+  if (x < 0.36363637f) return c * 7.5625f * x * x + b;
+  if (x < 0.72727275f) return c * (7.5625f * Sq(x + (-0.54545456f)) + 0.75f) + b;
+  if (static_cast<double>(x) < 0.9090909090909091) return c * (7.5625f * Sq(x + (-0.8181818f)) + 0.9375f) + b;
+  return c * (7.5625f * Sq(x + (-0.95454544f)) + 0.984375f) + b;
+}
 } // namespace
 
 float ZEMQUVEasingController::LinearEase(float t, float b, float c, float d) { return (t / d) * c + b; }
@@ -228,24 +241,17 @@ float ZEMQUVEasingController::BackInOutEase(float t, float b, float c, float d)
   return h * (z * z * ((kBackInOut + 1.0f) * z + kBackInOut) + 2.0f) + b;
 }
 
-float ZEMQUVEasingController::BounceOutEase(float t, float b, float c, float d)
-{
-  const float x = t / d;
-  if (x < 0.36363637f) return c * 7.5625f * x * x + b;
-  if (x < 0.72727275f) return c * (7.5625f * Sq(x + (-0.54545456f)) + 0.75f) + b;
-  if (static_cast<double>(x) < 0.9090909090909091) return c * (7.5625f * Sq(x + (-0.8181818f)) + 0.9375f) + b;
-  return c * (7.5625f * Sq(x + (-0.95454544f)) + 0.984375f) + b;
-}
+float ZEMQUVEasingController::BounceOutEase(float t, float b, float c, float d) { return BounceOutCurve(t, b, c, d); }
 
 float ZEMQUVEasingController::BounceInEase(float t, float b, float c, float d)
 {
-  return c - BounceOutEase(d - t, 0.0f, c, d) + b;
+  return c - BounceOutCurve(d - t, 0.0f, c, d) + b;
 }
 
 float ZEMQUVEasingController::BounceInOutEase(float t, float b, float c, float d)
 {
-  if (t < d * 0.5f) return (c - BounceOutEase(d - 2.0f * t, 0.0f, c, d)) * 0.5f + b;
-  return BounceOutEase(2.0f * t - d, 0.0f, c, d) * 0.5f + c * 0.5f + b;
+  if (t < d * 0.5f) return (c - BounceOutCurve(d - 2.0f * t, 0.0f, c, d)) * 0.5f + b;
+  return BounceOutCurve(2.0f * t - d, 0.0f, c, d) * 0.5f + c * 0.5f + b;
 }
 
 float ZEMQUVEasingController::Evaluate(EasingMode i_mode, float t, float b, float c, float d)
