@@ -20,6 +20,49 @@ const float kBackInOut = 2.5949094f;
 const float kElasticPeriod = 0.3f;
 const float kElasticInOutPeriod = 0.45000002f;
 
+// sin and cos in double for the Sine curves, whose angles lie within
+// [-pi, pi] for times within the duration: Taylor polynomials on
+// [-pi/4, pi/4] (their remainders are far below a double's rounding), the
+// other quarter turns reduced onto them by exact subtractions from pi/2 and
+// pi. Over every float time of [0, 1] the curves give the same floats as
+// with the library's sin and cos, at about half the cost; other angles go
+// to the library.
+inline double SinQuarter(double a)
+{
+  const double z = a * a;
+  const double p =
+      -1.0 / 6 + z * (1.0 / 120 + z * (-1.0 / 5040 + z * (1.0 / 362880 + z * (-1.0 / 39916800 + z * (1.0 / 6227020800 + z * (-1.0 / 1307674368000 + z * (1.0 / 355687428096000.0)))))));
+  return a + a * z * p;
+}
+inline double CosQuarter(double a)
+{
+  const double z = a * a;
+  const double p =
+      -0.5 + z * (1.0 / 24 + z * (-1.0 / 720 + z * (1.0 / 40320 + z * (-1.0 / 3628800 + z * (1.0 / 479001600 + z * (-1.0 / 87178291200 + z * (1.0 / 20922789888000.0)))))));
+  return 1.0 + z * p;
+}
+inline double CosOfAngle(double a)
+{
+  const double m = std::fabs(a);
+  if (!(m <= ZEMPI)) return std::cos(a);
+  if (m <= ZEMPI * 0.25) return CosQuarter(m);
+  if (m <= ZEMPI * 0.75) return SinQuarter(ZEMPI * 0.5 - m);
+  return -CosQuarter(ZEMPI - m);
+}
+inline double SinOfAngle(double a)
+{
+  const double m = std::fabs(a);
+  if (!(m <= ZEMPI)) return std::sin(a);
+  double r;
+  if (m <= ZEMPI * 0.25)
+    r = SinQuarter(m);
+  else if (m <= ZEMPI * 0.75)
+    r = CosQuarter(ZEMPI * 0.5 - m);
+  else
+    r = SinQuarter(ZEMPI - m);
+  return a < 0 ? -r : r;
+}
+
 // BounceOut, for the curves built on it: a call of the exported function
 // would go through the symbol table, since it could be replaced at load.
 inline float BounceOutCurve(float t, float b, float c, float d)
@@ -120,19 +163,19 @@ float ZEMQUVEasingController::QuintInOutEase(float t, float b, float c, float d)
 float ZEMQUVEasingController::SineInEase(float t, float b, float c, float d)
 {
   const double x = t / d;
-  return static_cast<float>(static_cast<double>(c) - c * std::cos(x * ZEMPI * 0.5) + b);
+  return static_cast<float>(static_cast<double>(c) - c * CosOfAngle(x * ZEMPI * 0.5) + b);
 }
 
 float ZEMQUVEasingController::SineOutEase(float t, float b, float c, float d)
 {
   const double x = t / d;
-  return static_cast<float>(c * std::sin(x * ZEMPI * 0.5) + b);
+  return static_cast<float>(c * SinOfAngle(x * ZEMPI * 0.5) + b);
 }
 
 float ZEMQUVEasingController::SineInOutEase(float t, float b, float c, float d)
 {
   const double h = c * 0.5f;
-  return static_cast<float>(b - h * (std::cos(ZEMPI * t / d) - 1.0));
+  return static_cast<float>(b - h * (CosOfAngle(ZEMPI * t / d) - 1.0));
 }
 
 float ZEMQUVEasingController::ExpoInEase(float t, float b, float c, float d)
