@@ -21,7 +21,7 @@ const float kElasticPeriod = 0.3f;
 const float kElasticInOutPeriod = 0.45000002f;
 
 // sin and cos in double for the Sine curves, whose angles lie within
-// [-pi, pi] for times within the duration: Taylor polynomials on
+// [0, pi] for times within the duration: Taylor polynomials on
 // [-pi/4, pi/4] (their remainders are far below a double's rounding), the
 // other quarter turns reduced onto them by exact subtractions from pi/2 and
 // pi. Over every float time of [0, 1] the curves give the same floats as
@@ -49,17 +49,14 @@ inline double CosOfAngle(double a)
   if (m <= ZEMPI * 0.75) return SinQuarter(ZEMPI * 0.5 - m);
   return -CosQuarter(ZEMPI - m);
 }
+// Near half a turn the sine is small and the reduction from pi would lose
+// its last digits (SineOut adds it to b alone): those angles go to the
+// library too.
 inline double SinOfAngle(double a)
 {
   const double m = std::fabs(a);
-  if (!(m <= ZEMPI)) return std::sin(a);
-  double r;
-  if (m <= ZEMPI * 0.25)
-    r = SinQuarter(m);
-  else if (m <= ZEMPI * 0.75)
-    r = CosQuarter(ZEMPI * 0.5 - m);
-  else
-    r = SinQuarter(ZEMPI - m);
+  if (!(m <= ZEMPI * 0.75)) return std::sin(a);
+  const double r = m <= ZEMPI * 0.25 ? SinQuarter(m) : CosQuarter(ZEMPI * 0.5 - m);
   return a < 0 ? -r : r;
 }
 
