@@ -38,8 +38,13 @@ private:
   // use of its size or storage.
   struct Window
   {
+    // Room that every fixed value and varint fits in.
+    static constexpr long kFastRoom = 16;
     unsigned char* cur = nullptr;
     unsigned char* end = nullptr;
+    // end - kFastRoom (cur when less is left): below it any fixed value or
+    // varint fits, so those writes test only cur < limit.
+    unsigned char* limit = nullptr;
   };
 
   // Lends [_array + _size, _array + _allocatedSize) to io_window, taking it
@@ -52,7 +57,7 @@ private:
   {
     if (_pWindow) {
       _size = static_cast<int>(_pWindow->cur - _array);
-      _pWindow->cur = _pWindow->end = nullptr;
+      _pWindow->cur = _pWindow->end = _pWindow->limit = nullptr;
       _pWindow = nullptr;
     }
   }

@@ -41,7 +41,7 @@ public:
   int ReadByte(unsigned char& o_value)
   {
     const unsigned char* const cur = _window.cur;
-    if (cur < _window.end) {
+    if (__builtin_expect(cur < _window.end, 1)) {
       o_value = *cur;
       _window.cur = cur + 1;
       return 1;
@@ -53,7 +53,7 @@ public:
   int ReadInt32(int& o_value)
   {
     const unsigned char* const cur = _window.cur;
-    if (ZEMQUVCodedBytes::HasRoom(cur, _window.end, 4)) {
+    if (__builtin_expect(ZEMQUVCodedBytes::HasRoom(cur, _window.end, 4), 1)) {
       o_value = static_cast<int>(ZEMQUVCodedBytes::Load32(cur));
       _window.cur = cur + 4;
       return 1;
@@ -66,7 +66,7 @@ public:
   int ReadUInt32(unsigned int& o_value)
   {
     const unsigned char* const cur = _window.cur;
-    if (ZEMQUVCodedBytes::HasRoom(cur, _window.end, 4)) {
+    if (__builtin_expect(ZEMQUVCodedBytes::HasRoom(cur, _window.end, 4), 1)) {
       o_value = ZEMQUVCodedBytes::Load32(cur);
       _window.cur = cur + 4;
       return 1;
@@ -76,7 +76,7 @@ public:
   int ReadInt64(ZEMLONG64& o_value)
   {
     const unsigned char* const cur = _window.cur;
-    if (ZEMQUVCodedBytes::HasRoom(cur, _window.end, 8)) {
+    if (__builtin_expect(ZEMQUVCodedBytes::HasRoom(cur, _window.end, 8), 1)) {
       o_value = static_cast<ZEMLONG64>(ZEMQUVCodedBytes::Load64(cur));
       _window.cur = cur + 8;
       return 1;
@@ -89,7 +89,7 @@ public:
   int ReadUInt64(ZEMULONG64& o_value)
   {
     const unsigned char* const cur = _window.cur;
-    if (ZEMQUVCodedBytes::HasRoom(cur, _window.end, 8)) {
+    if (__builtin_expect(ZEMQUVCodedBytes::HasRoom(cur, _window.end, 8), 1)) {
       o_value = ZEMQUVCodedBytes::Load64(cur);
       _window.cur = cur + 8;
       return 1;
@@ -113,52 +113,44 @@ public:
   int ReadVarInt32(int& o_value)
   {
     const unsigned char* const cur = _window.cur;
-    if (cur < _window.end && *cur < 0x80) {
+    if (__builtin_expect(cur < _window.end && *cur < 0x80, 1)) {
       const unsigned int u = *cur;
       _window.cur = cur + 1;
       o_value = static_cast<int>((u >> 1) ^ (0u - (u & 1u)));
       return 1;
     }
-    const Value r = ReadVarInt32Slow();
-    if (r.ok) o_value = static_cast<int>(r.value);
-    return r.ok;
+    return Resume(ReadVarInt32Slow(o_value));
   }
   int ReadVarUInt32(unsigned int& o_value)
   {
     const unsigned char* const cur = _window.cur;
-    if (cur < _window.end && *cur < 0x80) {
+    if (__builtin_expect(cur < _window.end && *cur < 0x80, 1)) {
       o_value = *cur;
       _window.cur = cur + 1;
       return 1;
     }
-    const Value r = ReadVarUInt32Slow();
-    if (r.ok) o_value = static_cast<unsigned int>(r.value);
-    return r.ok;
+    return Resume(ReadVarUInt32Slow(o_value));
   }
   int ReadVarInt64(ZEMLONG64& o_value)
   {
     const unsigned char* const cur = _window.cur;
-    if (cur < _window.end && *cur < 0x80) {
+    if (__builtin_expect(cur < _window.end && *cur < 0x80, 1)) {
       const ZEMULONG64 u = *cur;
       _window.cur = cur + 1;
       o_value = static_cast<ZEMLONG64>((u >> 1) ^ (ZEMULONG64(0) - (u & 1)));
       return 1;
     }
-    const Value r = ReadVarInt64Slow();
-    if (r.ok) o_value = static_cast<ZEMLONG64>(r.value);
-    return r.ok;
+    return Resume(ReadVarInt64Slow(o_value));
   }
   int ReadVarUInt64(ZEMULONG64& o_value)
   {
     const unsigned char* const cur = _window.cur;
-    if (cur < _window.end && *cur < 0x80) {
+    if (__builtin_expect(cur < _window.end && *cur < 0x80, 1)) {
       o_value = *cur;
       _window.cur = cur + 1;
       return 1;
     }
-    const Value r = ReadVarUInt64Slow();
-    if (r.ok) o_value = r.value;
-    return r.ok;
+    return Resume(ReadVarUInt64Slow(o_value));
   }
   int ReadUnicodeString(ZEMUnicodeString& o_value)
   {
@@ -219,18 +211,11 @@ private:
   Step ReadByteSlow(unsigned char& o_value);
   Step ReadFixed32Slow(unsigned int& o_value);
   Step ReadFixed64Slow(ZEMULONG64& o_value);
-  // The varint paths answer the value itself (its bits), so that the
-  // caller's variable never has its address taken.
-  struct Value
-  {
-    ZEMULONG64 value;
-    int ok;
-  };
   int ReadUnicodeStringSlow(ZEMUnicodeString& o_value);
-  Value ReadVarInt32Slow();
-  Value ReadVarUInt32Slow();
-  Value ReadVarInt64Slow();
-  Value ReadVarUInt64Slow();
+  Step ReadVarInt32Slow(int& o_value);
+  Step ReadVarUInt32Slow(unsigned int& o_value);
+  Step ReadVarInt64Slow(ZEMLONG64& o_value);
+  Step ReadVarUInt64Slow(ZEMULONG64& o_value);
 
   // Reads a varint of at most i_maxNbBytes bytes (1 to 10).
   int DecodeVarUInt(ZEMULONG64& o_value, int i_maxNbBytes);

@@ -42,7 +42,7 @@ public:
   int WriteByte(unsigned char i_value)
   {
     unsigned char* const cur = _window.cur;
-    if (ZEMQUVCodedBytes::HasRoom(cur, _window.end, 8)) {
+    if (__builtin_expect(cur < _window.limit, 1)) {
       _window.cur = ZEMQUVCodedBytes::PutByte(cur, i_value);
       return 1;
     }
@@ -100,7 +100,7 @@ private:
   int WriteFixed32(unsigned int i_value)
   {
     unsigned char* const cur = _window.cur;
-    if (ZEMQUVCodedBytes::HasRoom(cur, _window.end, 4)) {
+    if (__builtin_expect(cur < _window.limit, 1)) {
       _window.cur = ZEMQUVCodedBytes::PutFixed32(cur, i_value);
       return 1;
     }
@@ -109,7 +109,7 @@ private:
   int WriteFixed64(ZEMULONG64 i_value)
   {
     unsigned char* const cur = _window.cur;
-    if (ZEMQUVCodedBytes::HasRoom(cur, _window.end, 8)) {
+    if (__builtin_expect(cur < _window.limit, 1)) {
       _window.cur = ZEMQUVCodedBytes::PutFixed64(cur, i_value);
       return 1;
     }
@@ -118,7 +118,7 @@ private:
   int WriteVarint32(unsigned int i_value)
   {
     unsigned char* const cur = _window.cur;
-    if (ZEMQUVCodedBytes::HasRoom(cur, _window.end, ZEMQUVCodedBytes::kVarintRoom)) {
+    if (__builtin_expect(cur < _window.limit, 1)) {
       _window.cur = ZEMQUVCodedBytes::PutVarint32(cur, i_value);
       return 1;
     }
@@ -127,7 +127,7 @@ private:
   int WriteVarint64(ZEMULONG64 i_value)
   {
     unsigned char* const cur = _window.cur;
-    if (ZEMQUVCodedBytes::HasRoom(cur, _window.end, ZEMQUVCodedBytes::kVarintRoom)) {
+    if (__builtin_expect(cur < _window.limit, 1)) {
       _window.cur = ZEMQUVCodedBytes::PutVarint64(cur, i_value);
       return 1;
     }
@@ -180,4 +180,6 @@ private:
   // The free part of _pArray's storage while the array lends it; empty
   // otherwise (then every write takes the out-of-line path).
   ZEMQUVArrayOutputStream::Window _window;
+  static_assert(ZEMQUVArrayOutputStream::Window::kFastRoom >= ZEMQUVCodedBytes::kVarintRoom,
+                "below the window's limit every fixed value and varint fits");
 };

@@ -25,6 +25,7 @@ void ZEMQUVArrayOutputStream::LendWindow(Window& io_window)
   if (!_array) return;
   io_window.cur = _array + _size;
   io_window.end = _array + _allocatedSize;
+  io_window.limit = io_window.end - io_window.cur > Window::kFastRoom ? io_window.end - Window::kFastRoom : io_window.cur;
   _pWindow = &io_window;
 }
 

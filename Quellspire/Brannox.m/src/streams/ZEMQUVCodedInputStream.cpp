@@ -352,33 +352,35 @@ ZEMQUVCodedInputStream::Step ZEMQUVCodedInputStream::ReadFixed64Slow(ZEMULONG64&
   return {_window.cur, 1};
 }
 
-ZEMQUVCodedInputStream::Value ZEMQUVCodedInputStream::ReadVarUInt64Slow()
+ZEMQUVCodedInputStream::Step ZEMQUVCodedInputStream::ReadVarUInt64Slow(ZEMULONG64& o_value)
 {
-  ZEMULONG64 v = 0;
-  const int ok = DecodeVarUInt(v, 10);
-  return {v, ok};
+  const int ok = DecodeVarUInt(o_value, 10);
+  return {_window.cur, ok};
 }
 
-ZEMQUVCodedInputStream::Value ZEMQUVCodedInputStream::ReadVarInt64Slow()
+ZEMQUVCodedInputStream::Step ZEMQUVCodedInputStream::ReadVarInt64Slow(ZEMLONG64& o_value)
 {
   ZEMULONG64 v;
-  if (!DecodeVarUInt(v, 10)) return {0, 0};
-  return {(v >> 1) ^ (ZEMULONG64(0) - (v & 1)), 1};
+  if (!DecodeVarUInt(v, 10)) return {_window.cur, 0};
+  o_value = static_cast<ZEMLONG64>((v >> 1) ^ (ZEMULONG64(0) - (v & 1)));
+  return {_window.cur, 1};
 }
 
-ZEMQUVCodedInputStream::Value ZEMQUVCodedInputStream::ReadVarUInt32Slow()
+ZEMQUVCodedInputStream::Step ZEMQUVCodedInputStream::ReadVarUInt32Slow(unsigned int& o_value)
 {
   ZEMULONG64 v;
-  if (!DecodeVarUInt32(v)) return {0, 0};
-  return {v, 1};
+  if (!DecodeVarUInt32(v)) return {_window.cur, 0};
+  o_value = static_cast<unsigned int>(v);
+  return {_window.cur, 1};
 }
 
-ZEMQUVCodedInputStream::Value ZEMQUVCodedInputStream::ReadVarInt32Slow()
+ZEMQUVCodedInputStream::Step ZEMQUVCodedInputStream::ReadVarInt32Slow(int& o_value)
 {
   ZEMULONG64 v;
-  if (!DecodeVarUInt32(v)) return {0, 0};
+  if (!DecodeVarUInt32(v)) return {_window.cur, 0};
   const unsigned int u = static_cast<unsigned int>(v);
-  return {(u >> 1) ^ (0u - (u & 1u)), 1};
+  o_value = static_cast<int>((u >> 1) ^ (0u - (u & 1u)));
+  return {_window.cur, 1};
 }
 
 int ZEMQUVCodedInputStream::ReadUnicodeStringSlow(ZEMUnicodeString& o_value)
