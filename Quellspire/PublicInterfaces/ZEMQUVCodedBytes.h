@@ -1,12 +1,10 @@
 #pragma once
 // The byte-level encoding of the coded streams, inline, for their fast
 // paths over memory: little-endian fixed values, base-128 varints and
-// ZigZag. The Put functions need room for a whole machine word after p (see
-// each one) and answer the position after what they wrote; bytes they store
-// past that position are scratch, overwritten by the next value.
-//
-// Fixed values and one-byte varints are stored as whole words (unaligned,
-// little-endian); longer varints byte by byte.
+// ZigZag, and the ASCII narrowing and widening of short strings. The Put
+// functions need the room each one states and answer the position after
+// what they wrote. Fixed values are stored as whole words (unaligned,
+// little-endian), varints byte by byte.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -85,10 +83,10 @@ inline ZEMULONG64 Gather7(ZEMULONG64 i_word)
   return x;
 }
 
-// One byte; 8 bytes of room.
+// One byte of room.
 inline unsigned char* PutByte(unsigned char* p, unsigned char i_value)
 {
-  Store64(p, i_value);
+  *p = i_value;
   return p + 1;
 }
 // 4 and 8 bytes of room.
@@ -108,14 +106,10 @@ inline unsigned char* PutFixed64(unsigned char* p, ZEMULONG64 i_value)
 // groups into one word for the short varints that dominate real data.
 inline unsigned char* PutVarint64(unsigned char* p, ZEMULONG64 i_value)
 {
-  if (i_value < 0x80) {
-    Store64(p, i_value);
-    return p + 1;
-  }
-  do {
+  while (i_value >= 0x80) {
     *p++ = static_cast<unsigned char>(i_value | 0x80);
     i_value >>= 7;
-  } while (i_value >= 0x80);
+  }
   *p++ = static_cast<unsigned char>(i_value);
   return p;
 }
