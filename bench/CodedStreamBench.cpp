@@ -294,4 +294,91 @@ void CodedString(benchmark::State& state)
 }
 BENCHMARK(CodedString);
 
+// --- writes and reads apart, as the peers measure them ----------------------
+
+void CodedWriteFixed(benchmark::State& state)
+{
+  const int width = static_cast<int>(state.range(0));
+  const std::vector<std::uint64_t> values = Values(10);
+  for (auto _ : state) {
+    ZEMQUVArrayOutputStream array(kCount * width);
+    ZEMQUVCodedOutputStream out(&array);
+    if (width == 4)
+      for (std::uint64_t v : values)
+        out.WriteUInt32(static_cast<unsigned int>(v));
+    else
+      for (std::uint64_t v : values)
+        out.WriteUInt64(v);
+    benchmark::DoNotOptimize(array.GetArray());
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * kCount);
+}
+BENCHMARK(CodedWriteFixed)->Arg(4)->Arg(8);
+
+void CodedReadFixed(benchmark::State& state)
+{
+  const int width = static_cast<int>(state.range(0));
+  std::vector<unsigned char> bytes(kCount * width, 0x5A);
+  for (auto _ : state) {
+    ZEMQUVArrayInputStream source(bytes.data(), static_cast<int>(bytes.size()), ZEMQUVArrayInputStream::Borrow);
+    ZEMQUVCodedInputStream in(&source);
+    std::uint64_t sum = 0;
+    if (width == 4) {
+      unsigned int v;
+      for (int i = 0; i < kCount; ++i) {
+        in.ReadUInt32(v);
+        sum += v;
+      }
+    } else {
+      ZEMULONG64 v;
+      for (int i = 0; i < kCount; ++i) {
+        in.ReadUInt64(v);
+        sum += v;
+      }
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetItemsProcessed(state.iterations() * kCount);
+}
+BENCHMARK(CodedReadFixed)->Arg(4)->Arg(8);
+
+void CodedWriteString(benchmark::State& state)
+{
+  const ZEMUnicodeString text(kText);
+  for (auto _ : state) {
+    ZEMQUVArrayOutputStream array(kCount * 17);
+    ZEMQUVCodedOutputStream out(&array);
+    for (int i = 0; i < kCount; ++i)
+      out.WriteUnicodeString(text);
+    benchmark::DoNotOptimize(array.GetArray());
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * kCount);
+}
+BENCHMARK(CodedWriteString);
+
+void CodedReadString(benchmark::State& state)
+{
+  const size_t n = std::strlen(kText);
+  std::vector<unsigned char> bytes;
+  for (int i = 0; i < kCount; ++i) {
+    bytes.push_back(static_cast<unsigned char>(n));
+    bytes.insert(bytes.end(), kText, kText + n);
+  }
+  for (auto _ : state) {
+    ZEMQUVArrayInputStream source(bytes.data(), static_cast<int>(bytes.size()), ZEMQUVArrayInputStream::Borrow);
+    ZEMQUVCodedInputStream in(&source);
+    ZEMUnicodeString s;
+    size_t total = 0;
+    for (int i = 0; i < kCount; ++i) {
+      in.ReadUnicodeString(s);
+      total += static_cast<size_t>(s.GetLengthInChar());
+    }
+    benchmark::DoNotOptimize(total);
+  }
+  state.SetItemsProcessed(state.iterations() * kCount);
+}
+BENCHMARK(CodedReadString);
+
 } // namespace

@@ -4,12 +4,20 @@
 // the source, the end of the data included, becomes IOError (the source's
 // own kind tells them apart). Every operation answers 1 on success and 0 on
 // failure, leaving its output unchanged; the last error is never reset.
+//
+// Over a ZEMQUVArrayInputStream the reader parses in place: the source lends
+// it its unread bytes (a window), and the values that lie whole in it are
+// read inline, here, with the effects of the source's Read; everything else
+// goes through the out-of-line paths with the same results.
+#include <cstring>
+
 #include "ExportedByBrannox.h"
+#include "ZEMQUVArrayInputStream.h"
+#include "ZEMQUVCodedBytes.h"
 #include "ZEMSysTypes.h"
 #include "ZEMUnicodeString.h"
 
 class ZEMQUVInputStream;
-class ZEMQUVArrayInputStream;
 
 class ExportedByBrannox ZEMQUVCodedInputStream
 {
@@ -25,23 +33,142 @@ public:
 
   // The source is not owned; a null source is reported and every operation then fails.
   explicit ZEMQUVCodedInputStream(ZEMQUVInputStream* i_pStream);
+  // Gives the source's window back, so that its position counts every byte read.
+  ~ZEMQUVCodedInputStream();
   ZEMQUVCodedInputStream(const ZEMQUVCodedInputStream&) = delete;
   ZEMQUVCodedInputStream& operator=(const ZEMQUVCodedInputStream&) = delete;
 
-  int ReadByte(unsigned char& o_value);
+  int ReadByte(unsigned char& o_value)
+  {
+    const unsigned char* const cur = _window.cur;
+    if (__builtin_expect(cur < _window.end, 1)) {
+      o_value = *cur;
+      _window.cur = cur + 1;
+      return 1;
+    }
+    return Resume(ReadByteSlow(o_value));
+  }
   // Exactly i_aValueSize bytes into i_aValue; a count of 0 reads nothing.
   int ReadByteArray(unsigned char* i_aValue, int i_aValueSize);
-  int ReadInt32(int& o_value);
-  int ReadUInt32(unsigned int& o_value);
-  int ReadInt64(ZEMLONG64& o_value);
-  int ReadUInt64(ZEMULONG64& o_value);
-  int ReadFloat(float& o_value);
-  int ReadDouble(double& o_value);
-  int ReadVarInt32(int& o_value);
-  int ReadVarUInt32(unsigned int& o_value);
-  int ReadVarInt64(ZEMLONG64& o_value);
-  int ReadVarUInt64(ZEMULONG64& o_value);
-  int ReadUnicodeString(ZEMUnicodeString& o_value);
+  int ReadInt32(int& o_value)
+  {
+    const unsigned char* const cur = _window.cur;
+    if (__builtin_expect(ZEMQUVCodedBytes::HasRoom(cur, _window.end, 4), 1)) {
+      o_value = static_cast<int>(ZEMQUVCodedBytes::Load32(cur));
+      _window.cur = cur + 4;
+      return 1;
+    }
+    unsigned int bits;
+    if (!Resume(ReadFixed32Slow(bits))) return 0;
+    o_value = static_cast<int>(bits);
+    return 1;
+  }
+  int ReadUInt32(unsigned int& o_value)
+  {
+    const unsigned char* const cur = _window.cur;
+    if (__builtin_expect(ZEMQUVCodedBytes::HasRoom(cur, _window.end, 4), 1)) {
+      o_value = ZEMQUVCodedBytes::Load32(cur);
+      _window.cur = cur + 4;
+      return 1;
+    }
+    return Resume(ReadFixed32Slow(o_value));
+  }
+  int ReadInt64(ZEMLONG64& o_value)
+  {
+    const unsigned char* const cur = _window.cur;
+    if (__builtin_expect(ZEMQUVCodedBytes::HasRoom(cur, _window.end, 8), 1)) {
+      o_value = static_cast<ZEMLONG64>(ZEMQUVCodedBytes::Load64(cur));
+      _window.cur = cur + 8;
+      return 1;
+    }
+    ZEMULONG64 bits;
+    if (!Resume(ReadFixed64Slow(bits))) return 0;
+    o_value = static_cast<ZEMLONG64>(bits);
+    return 1;
+  }
+  int ReadUInt64(ZEMULONG64& o_value)
+  {
+    const unsigned char* const cur = _window.cur;
+    if (__builtin_expect(ZEMQUVCodedBytes::HasRoom(cur, _window.end, 8), 1)) {
+      o_value = ZEMQUVCodedBytes::Load64(cur);
+      _window.cur = cur + 8;
+      return 1;
+    }
+    return Resume(ReadFixed64Slow(o_value));
+  }
+  int ReadFloat(float& o_value)
+  {
+    unsigned int bits;
+    if (!ReadUInt32(bits)) return 0;
+    std::memcpy(&o_value, &bits, 4);
+    return 1;
+  }
+  int ReadDouble(double& o_value)
+  {
+    ZEMULONG64 bits;
+    if (!ReadUInt64(bits)) return 0;
+    std::memcpy(&o_value, &bits, 8);
+    return 1;
+  }
+  int ReadVarInt32(int& o_value)
+  {
+    const unsigned char* const cur = _window.cur;
+    if (__builtin_expect(cur < _window.end && *cur < 0x80, 1)) {
+      const unsigned int u = *cur;
+      _window.cur = cur + 1;
+      o_value = static_cast<int>((u >> 1) ^ (0u - (u & 1u)));
+      return 1;
+    }
+    return Resume(ReadVarInt32Slow(o_value));
+  }
+  int ReadVarUInt32(unsigned int& o_value)
+  {
+    const unsigned char* const cur = _window.cur;
+    if (__builtin_expect(cur < _window.end && *cur < 0x80, 1)) {
+      o_value = *cur;
+      _window.cur = cur + 1;
+      return 1;
+    }
+    return Resume(ReadVarUInt32Slow(o_value));
+  }
+  int ReadVarInt64(ZEMLONG64& o_value)
+  {
+    const unsigned char* const cur = _window.cur;
+    if (__builtin_expect(cur < _window.end && *cur < 0x80, 1)) {
+      const ZEMULONG64 u = *cur;
+      _window.cur = cur + 1;
+      o_value = static_cast<ZEMLONG64>((u >> 1) ^ (ZEMULONG64(0) - (u & 1)));
+      return 1;
+    }
+    return Resume(ReadVarInt64Slow(o_value));
+  }
+  int ReadVarUInt64(ZEMULONG64& o_value)
+  {
+    const unsigned char* const cur = _window.cur;
+    if (__builtin_expect(cur < _window.end && *cur < 0x80, 1)) {
+      o_value = *cur;
+      _window.cur = cur + 1;
+      return 1;
+    }
+    return Resume(ReadVarUInt64Slow(o_value));
+  }
+  int ReadUnicodeString(ZEMUnicodeString& o_value)
+  {
+    // Inline for a short ASCII text lying whole in the window: a one-byte
+    // count of 1 to 127, then that many bytes below 0x80.
+    const unsigned char* const cur = _window.cur;
+    if (cur < _window.end) {
+      const unsigned int n = *cur;
+      if (n - 1 < 0x7F && static_cast<long>(n) < _window.end - cur && ZEMQUVCodedBytes::IsASCII(cur + 1, n)) {
+        std::u16string& units = o_value.Units();
+        units.resize(n);
+        ZEMQUVCodedBytes::WidenASCII(cur + 1, n, units.data());
+        _window.cur = cur + 1 + n;
+        return 1;
+      }
+    }
+    return ReadUnicodeStringSlow(o_value);
+  }
 
   // Reads exactly i_count bytes into a new block of i_count + i_zeroPadding
   // bytes (the padding zeroed), made with malloc and handed to the caller
@@ -64,19 +191,56 @@ protected:
   const unsigned char* ReadInPlace(int i_count);
 
 private:
+  // What an out-of-line path answers: the window's position after it and
+  // its result. Handing the position back in a register, instead of leaving
+  // it in memory only, lets a loop of inline reads keep it in a register on
+  // every path.
+  struct Step
+  {
+    const unsigned char* cur;
+    int ok;
+  };
+  int Resume(Step i_step)
+  {
+    _window.cur = i_step.cur;
+    return i_step.ok;
+  }
+  // The out-of-line paths: a varint of more than one byte, a value cut by
+  // the end of the window, no window. The results and effects are those of
+  // reading through the source's Read.
+  Step ReadByteSlow(unsigned char& o_value);
+  Step ReadFixed32Slow(unsigned int& o_value);
+  Step ReadFixed64Slow(ZEMULONG64& o_value);
+  int ReadUnicodeStringSlow(ZEMUnicodeString& o_value);
+  Step ReadVarInt32Slow(int& o_value);
+  Step ReadVarUInt32Slow(unsigned int& o_value);
+  Step ReadVarInt64Slow(ZEMLONG64& o_value);
+  Step ReadVarUInt64Slow(ZEMULONG64& o_value);
+
   // Reads a varint of at most i_maxNbBytes bytes (1 to 10).
   int DecodeVarUInt(ZEMULONG64& o_value, int i_maxNbBytes);
   int DecodeVarUIntFromStream(ZEMULONG64& o_value, int i_maxNbBytes);
+  int DecodeInWindow(ZEMULONG64& o_value, int i_maxNbBytes);
+  int ReadByteBlockFromStream(int i_count, int i_zeroPadding, unsigned char*& o_pBlock);
   int DecodeVarUInt32(ZEMULONG64& o_value);
-  int ReadFixed32(unsigned int& o_value);
-  int ReadFixed64(ZEMULONG64& o_value);
   // Reads exactly i_count bytes through the source's Read.
   int ReadExactly(unsigned char* o_aBuffer, int i_count);
   int NoStream();
+  void TakeWindow()
+  {
+    if (_pArray) _pArray->DropWindow();
+  }
+  void LendWindow()
+  {
+    if (_pArray) _pArray->LendWindow(_window);
+  }
 
   ZEMQUVInputStream* _pStream;
   ErrorKind _lastError = NoError;
   // Set when the source is exactly a ZEMQUVArrayInputStream: its bytes are
   // then parsed in place, with the effects of its Read, without a virtual call.
   ZEMQUVArrayInputStream* _pArray = nullptr;
+  // The unread bytes of _pArray while the source lends them; empty otherwise
+  // (then every read takes the out-of-line path).
+  ZEMQUVArrayInputStream::Window _window;
 };

@@ -150,3 +150,77 @@ TEST(ZEMQUVEasingController, ElasticInOutUsesTheFloatPeriodFactor)
   const double expected = 0.0f - 0.5 * amplitude * std::sin(static_cast<double>(u * d - s) * (ZEMPI + ZEMPI) / p);
   EXPECT_EQ(E::ElasticInOutEase(t, 0.0f, 1.0f, d), static_cast<float>(expected));
 }
+
+namespace {
+// The Sine and Expo curves as the formulas state them, with the library's
+// sin, cos and pow, for exact comparison.
+float FormulaCurve(int i_mode, float t, float b, float c, float d)
+{
+  const double pi = ZEMPI;
+  switch (i_mode) {
+  case E::SineIn: {
+    const double x = t / d;
+    return static_cast<float>(static_cast<double>(c) - c * std::cos(x * pi * 0.5) + b);
+  }
+  case E::SineOut: {
+    const double x = t / d;
+    return static_cast<float>(c * std::sin(x * pi * 0.5) + b);
+  }
+  case E::SineInOut: {
+    const double h = c * 0.5f;
+    return static_cast<float>(b - h * (std::cos(pi * t / d) - 1.0));
+  }
+  case E::ExpoIn:
+    if (t == 0.0f) return b;
+    return static_cast<float>(c * std::pow(2.0, static_cast<double>(10.0f * (t / d - 1.0f))) + b);
+  case E::ExpoOut:
+    if (t == d) return b + c;
+    return static_cast<float>(c * (1.0 - std::pow(2.0, static_cast<double>((-10.0f * t) / d))) + b);
+  case E::ExpoInOut: {
+    if (t == 0.0f) return b;
+    if (t == d) return b + c;
+    const float y = t / (d * 0.5f);
+    const double h = c * 0.5f;
+    if (y < 1.0f) return static_cast<float>(h * std::pow(2.0, static_cast<double>(10.0f * (y - 1.0f))) + b);
+    return static_cast<float>(h * (2.0 - std::pow(2.0, static_cast<double>(-10.0f * (y - 1.0f)))) + b);
+  }
+  }
+  return 0;
+}
+} // namespace
+
+// The curves computed with their own sin, cos and power kernels round to
+// the floats of the formulas, inside the duration and well outside it
+// (where the angles leave the kernels' range).
+TEST(ZEMQUVEasingController, SineAndExpoRoundLikeTheirFormulas)
+{
+  struct Frame
+  {
+    float b, c, d;
+  };
+  const Frame frames[] = {{0.0f, 1.0f, 1.0f}, {10.0f, 20.0f, 4.0f}, {-3.5f, 0.25f, 0.3f}, {100.0f, -40.0f, 7.0f}};
+  const int modes[] = {E::SineIn, E::SineOut, E::SineInOut, E::ExpoIn, E::ExpoOut, E::ExpoInOut};
+  for (const Frame& f : frames) {
+    for (int i = -20000; i <= 60000; ++i) {
+      const float t = f.d * (static_cast<float>(i) / 20000.0f);
+      for (int mode : modes) {
+        const float value = E::Evaluate(static_cast<E::EasingMode>(mode), t, f.b, f.c, f.d);
+        ASSERT_EQ(FormulaCurve(mode, t, f.b, f.c, f.d), value)
+            << "mode " << mode << " t " << t << " b " << f.b << " c " << f.c << " d " << f.d;
+      }
+    }
+  }
+}
+
+// BounceIn and BounceInOut are built on BounceOut exactly as stated.
+TEST(ZEMQUVEasingController, BounceInAndInOutFollowBounceOut)
+{
+  const float b = 10.0f, c = 20.0f, d = 4.0f;
+  for (int i = 0; i <= 4000; ++i) {
+    const float t = static_cast<float>(i) / 1000.0f;
+    ASSERT_EQ(c - E::BounceOutEase(d - t, 0.0f, c, d) + b, E::BounceInEase(t, b, c, d)) << t;
+    const float inOut = t < d * 0.5f ? (c - E::BounceOutEase(d - 2.0f * t, 0.0f, c, d)) * 0.5f + b
+                                     : E::BounceOutEase(2.0f * t - d, 0.0f, c, d) * 0.5f + c * 0.5f + b;
+    ASSERT_EQ(inOut, E::BounceInOutEase(t, b, c, d)) << t;
+  }
+}

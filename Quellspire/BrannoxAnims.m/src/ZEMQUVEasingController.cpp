@@ -9,14 +9,67 @@
 #include "ZEMQUVEasingModeCodecs.h"
 
 namespace {
-// 2^e in double for a float exponent (exact for 0 and 1).
-inline double Pow2(float e) { return std::pow(2.0, static_cast<double>(e)); }
+// 2^e in double for a float exponent (exact for 0 and 1). exp2 is the
+// dedicated and much cheaper form of pow(2, e); over the float exponents the
+// curves use, their results round to the same floats.
+inline double Pow2(float e) { return std::exp2(static_cast<double>(e)); }
 inline float Sq(float v) { return v * v; }
 
 const float kBack = 1.70158f;
 const float kBackInOut = 2.5949094f;
 const float kElasticPeriod = 0.3f;
 const float kElasticInOutPeriod = 0.45000002f;
+
+// sin and cos in double for the Sine curves, whose angles lie within
+// [0, pi] for times within the duration: Taylor polynomials on
+// [-pi/4, pi/4] (their remainders are far below a double's rounding), the
+// other quarter turns reduced onto them by exact subtractions from pi/2 and
+// pi. Over every float time of [0, 1] the curves give the same floats as
+// with the library's sin and cos, at about half the cost; other angles go
+// to the library.
+inline double SinQuarter(double a)
+{
+  const double z = a * a;
+  const double p =
+      -1.0 / 6 + z * (1.0 / 120 + z * (-1.0 / 5040 + z * (1.0 / 362880 + z * (-1.0 / 39916800 + z * (1.0 / 6227020800 + z * (-1.0 / 1307674368000 + z * (1.0 / 355687428096000.0)))))));
+  return a + a * z * p;
+}
+inline double CosQuarter(double a)
+{
+  const double z = a * a;
+  const double p =
+      -0.5 + z * (1.0 / 24 + z * (-1.0 / 720 + z * (1.0 / 40320 + z * (-1.0 / 3628800 + z * (1.0 / 479001600 + z * (-1.0 / 87178291200 + z * (1.0 / 20922789888000.0)))))));
+  return 1.0 + z * p;
+}
+inline double CosOfAngle(double a)
+{
+  const double m = std::fabs(a);
+  if (!(m <= ZEMPI)) return std::cos(a);
+  if (m <= ZEMPI * 0.25) return CosQuarter(m);
+  if (m <= ZEMPI * 0.75) return SinQuarter(ZEMPI * 0.5 - m);
+  return -CosQuarter(ZEMPI - m);
+}
+// Near half a turn the sine is small and the reduction from pi would lose
+// its last digits (SineOut adds it to b alone): those angles go to the
+// library too.
+inline double SinOfAngle(double a)
+{
+  const double m = std::fabs(a);
+  if (!(m <= ZEMPI * 0.75)) return std::sin(a);
+  const double r = m <= ZEMPI * 0.25 ? SinQuarter(m) : CosQuarter(ZEMPI * 0.5 - m);
+  return a < 0 ? -r : r;
+}
+
+// BounceOut, for the curves built on it: a call of the exported function
+// would go through the symbol table, since it could be replaced at load.
+inline float BounceOutCurve(float t, float b, float c, float d)
+{
+  const float x = t / d;
+  if (x < 0.36363637f) return c * 7.5625f * x * x + b;
+  if (x < 0.72727275f) return c * (7.5625f * Sq(x + (-0.54545456f)) + 0.75f) + b;
+  if (static_cast<double>(x) < 0.9090909090909091) return c * (7.5625f * Sq(x + (-0.8181818f)) + 0.9375f) + b;
+  return c * (7.5625f * Sq(x + (-0.95454544f)) + 0.984375f) + b;
+}
 } // namespace
 
 float ZEMQUVEasingController::LinearEase(float t, float b, float c, float d) { return (t / d) * c + b; }
@@ -107,19 +160,19 @@ float ZEMQUVEasingController::QuintInOutEase(float t, float b, float c, float d)
 float ZEMQUVEasingController::SineInEase(float t, float b, float c, float d)
 {
   const double x = t / d;
-  return static_cast<float>(static_cast<double>(c) - c * std::cos(x * ZEMPI * 0.5) + b);
+  return static_cast<float>(static_cast<double>(c) - c * CosOfAngle(x * ZEMPI * 0.5) + b);
 }
 
 float ZEMQUVEasingController::SineOutEase(float t, float b, float c, float d)
 {
   const double x = t / d;
-  return static_cast<float>(c * std::sin(x * ZEMPI * 0.5) + b);
+  return static_cast<float>(c * SinOfAngle(x * ZEMPI * 0.5) + b);
 }
 
 float ZEMQUVEasingController::SineInOutEase(float t, float b, float c, float d)
 {
   const double h = c * 0.5f;
-  return static_cast<float>(b - h * (std::cos(ZEMPI * t / d) - 1.0));
+  return static_cast<float>(b - h * (CosOfAngle(ZEMPI * t / d) - 1.0));
 }
 
 float ZEMQUVEasingController::ExpoInEase(float t, float b, float c, float d)
@@ -228,24 +281,17 @@ float ZEMQUVEasingController::BackInOutEase(float t, float b, float c, float d)
   return h * (z * z * ((kBackInOut + 1.0f) * z + kBackInOut) + 2.0f) + b;
 }
 
-float ZEMQUVEasingController::BounceOutEase(float t, float b, float c, float d)
-{
-  const float x = t / d;
-  if (x < 0.36363637f) return c * 7.5625f * x * x + b;
-  if (x < 0.72727275f) return c * (7.5625f * Sq(x + (-0.54545456f)) + 0.75f) + b;
-  if (static_cast<double>(x) < 0.9090909090909091) return c * (7.5625f * Sq(x + (-0.8181818f)) + 0.9375f) + b;
-  return c * (7.5625f * Sq(x + (-0.95454544f)) + 0.984375f) + b;
-}
+float ZEMQUVEasingController::BounceOutEase(float t, float b, float c, float d) { return BounceOutCurve(t, b, c, d); }
 
 float ZEMQUVEasingController::BounceInEase(float t, float b, float c, float d)
 {
-  return c - BounceOutEase(d - t, 0.0f, c, d) + b;
+  return c - BounceOutCurve(d - t, 0.0f, c, d) + b;
 }
 
 float ZEMQUVEasingController::BounceInOutEase(float t, float b, float c, float d)
 {
-  if (t < d * 0.5f) return (c - BounceOutEase(d - 2.0f * t, 0.0f, c, d)) * 0.5f + b;
-  return BounceOutEase(2.0f * t - d, 0.0f, c, d) * 0.5f + c * 0.5f + b;
+  if (t < d * 0.5f) return (c - BounceOutCurve(d - 2.0f * t, 0.0f, c, d)) * 0.5f + b;
+  return BounceOutCurve(2.0f * t - d, 0.0f, c, d) * 0.5f + c * 0.5f + b;
 }
 
 float ZEMQUVEasingController::Evaluate(EasingMode i_mode, float t, float b, float c, float d)

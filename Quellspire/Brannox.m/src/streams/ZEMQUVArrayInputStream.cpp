@@ -18,6 +18,9 @@ ZEMQUVArrayInputStream::ZEMQUVArrayInputStream(unsigned char* i_data, int i_size
 
 ZEMQUVArrayInputStream::~ZEMQUVArrayInputStream()
 {
+  // A coded reader still holding a window must not read freed memory nor
+  // come back to this source.
+  DropWindow();
   delete _pByteBuffer;
 }
 
@@ -44,6 +47,7 @@ ZEMQUVConstByteBuffer* ZEMQUVArrayInputStream::CreateByteBuffer(unsigned char* i
 
 int ZEMQUVArrayInputStream::Read(unsigned char* o_buffer, int i_count)
 {
+  DropWindow();
   if (!_pByteBuffer) {
     SetError(InternalError);
     CheckFailure__("_pByteBuffer is NULL", __FILE__, __LINE__);

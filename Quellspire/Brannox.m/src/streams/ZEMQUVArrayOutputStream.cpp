@@ -13,11 +13,26 @@ ZEMQUVArrayOutputStream::ZEMQUVArrayOutputStream(int i_initialSize)
 
 ZEMQUVArrayOutputStream::~ZEMQUVArrayOutputStream()
 {
+  // A coded writer still holding a window must not write into freed memory
+  // nor come back to this stream.
+  DropWindow();
   std::free(_array);
+}
+
+void ZEMQUVArrayOutputStream::LendWindow(Window& io_window)
+{
+  if (_pWindow != &io_window) DropWindow();
+  if (!_array) return;
+  io_window.cur = _array + _size;
+  io_window.end = _array + _allocatedSize;
+  io_window.limit = io_window.end - io_window.cur > Window::kFastRoom ? io_window.end - Window::kFastRoom : io_window.cur;
+  _pWindow = &io_window;
 }
 
 int ZEMQUVArrayOutputStream::Reserve(int i_count)
 {
+  // The array may move: a lent window would point into the old one.
+  DropWindow();
   // Sizes and positions are 32-bit signed: a total past 0x7FFFFFFF is refused
   // instead of wrapping.
   const long long needed = static_cast<long long>(_size) + i_count;
@@ -43,6 +58,7 @@ int ZEMQUVArrayOutputStream::Reserve(int i_count)
 
 int ZEMQUVArrayOutputStream::Write(const unsigned char* i_data, int i_count)
 {
+  DropWindow();
   if (i_count < 0) {
     SetError(InvalidInput);
     CheckFailure__("Negative input size", __FILE__, __LINE__);

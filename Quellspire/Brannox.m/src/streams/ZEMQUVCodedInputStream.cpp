@@ -34,7 +34,17 @@ ZEMQUVCodedInputStream::ZEMQUVCodedInputStream(ZEMQUVInputStream* i_pStream) : _
   }
   // Only the array source itself is parsed in place: a class derived from it
   // may give Read other effects.
-  if (typeid(*_pStream) == typeid(ZEMQUVArrayInputStream)) _pArray = static_cast<ZEMQUVArrayInputStream*>(_pStream);
+  if (typeid(*_pStream) == typeid(ZEMQUVArrayInputStream)) {
+    _pArray = static_cast<ZEMQUVArrayInputStream*>(_pStream);
+    LendWindow();
+  }
+}
+
+ZEMQUVCodedInputStream::~ZEMQUVCodedInputStream()
+{
+  // A window still held means the source is alive and lends it to this
+  // reader (it empties the window when it takes it back or dies).
+  if (_window.cur) _pArray->DropWindow();
 }
 
 void ZEMQUVCodedInputStream::SetError(ErrorKind i_kind)
@@ -79,6 +89,7 @@ inline int ZEMQUVCodedInputStream::NoStream()
   return 0;
 }
 
+// Called with the window taken back: the source's own position is current.
 inline int ZEMQUVCodedInputStream::ReadExactly(unsigned char* o_aBuffer, int i_count)
 {
   if (_pArray) {
@@ -118,33 +129,62 @@ inline int ZEMQUVCodedInputStream::DecodeVarUInt(ZEMULONG64& o_value, int i_maxN
   }
   if (!_pStream) return NoStream();
 
-  // In place when a well-formed varint ends inside the buffer; everything
-  // else (the end of the buffer, a refused varint, another source) goes byte
-  // by byte through Read, from the same position, with the same effects.
-  if (_pArray) {
-    ZEMQUVArrayInputStream& a = *_pArray;
-    const unsigned char* p = a._data + a._nextReadingPosition;
-    const int available = a._size - a._nextReadingPosition;
-    if (available > 0 && p[0] < 0x80) {
-      // The most common varint: one byte.
-      ++a._nextReadingPosition;
-      o_value = p[0];
+  // In the window when a well-formed varint ends inside it; everything else
+  // (the end of the data, a refused varint, another source) goes byte by
+  // byte through Read, from the same position, with the same effects.
+  if (DecodeInWindow(o_value, i_maxNbBytes)) return 1;
+  TakeWindow();
+  const int ok = DecodeVarUIntFromStream(o_value, i_maxNbBytes);
+  LendWindow();
+  return ok;
+}
+
+// A varint that ends inside the window within i_maxNbBytes bytes and that
+// DecodeVarUIntFromStream would accept: consumed, 1. Otherwise 0 and
+// nothing consumed.
+inline int ZEMQUVCodedInputStream::DecodeInWindow(ZEMULONG64& o_value, int i_maxNbBytes)
+{
+  const unsigned char* const p = _window.cur;
+  const long available = _window.end - p;
+  if (available >= 8) {
+    // Eight bytes at once: the first byte with its high bit clear ends the
+    // varint; its 7-bit groups are gathered without a loop.
+    const ZEMULONG64 w = ZEMQUVCodedBytes::Load64(p);
+    const ZEMULONG64 stops = ~w & ZEMQUVCodedBytes::kHighBits;
+    if (stops) {
+      const int n = __builtin_ctzll(stops) / 8 + 1;
+      if (n > i_maxNbBytes) return 0;
+      o_value = ZEMQUVCodedBytes::Gather7(w & (stops ^ (stops - 1)));
+      _window.cur = p + n;
       return 1;
     }
-    const int limit = available < i_maxNbBytes ? available : i_maxNbBytes;
-    ZEMULONG64 value = 0;
-    for (int i = 0; i < limit; ++i) {
-      const unsigned char b = p[i];
-      value |= static_cast<ZEMULONG64>(b & 0x7F) << (7 * i);
-      if (!(b & 0x80)) {
-        if (i == 9 && b != 0x01) break;
-        a._nextReadingPosition += i + 1;
-        o_value = value;
-        return 1;
-      }
+    // Nine or ten bytes.
+    if (i_maxNbBytes < 9 || available < 9) return 0;
+    const ZEMULONG64 low = ZEMQUVCodedBytes::Gather7(w);
+    const unsigned char b8 = p[8];
+    if (b8 < 0x80) {
+      o_value = low | (static_cast<ZEMULONG64>(b8) << 56);
+      _window.cur = p + 9;
+      return 1;
+    }
+    // The 10th byte of a 64-bit varint must be exactly 0x01.
+    if (i_maxNbBytes < 10 || available < 10 || p[9] != 0x01) return 0;
+    o_value = low | (static_cast<ZEMULONG64>(b8 & 0x7F) << 56) | (ZEMULONG64(1) << 63);
+    _window.cur = p + 10;
+    return 1;
+  }
+  const int limit = available < i_maxNbBytes ? static_cast<int>(available) : i_maxNbBytes;
+  ZEMULONG64 value = 0;
+  for (int i = 0; i < limit; ++i) {
+    const unsigned char b = p[i];
+    value |= static_cast<ZEMULONG64>(b & 0x7F) << (7 * i);
+    if (!(b & 0x80)) {
+      _window.cur = p + i + 1;
+      o_value = value;
+      return 1;
     }
   }
-  return DecodeVarUIntFromStream(o_value, i_maxNbBytes);
+  return 0;
 }
 
 // Byte by byte through Read, with every refusal of the encoding.
@@ -187,19 +227,25 @@ inline int ZEMQUVCodedInputStream::DecodeVarUInt32(ZEMULONG64& o_value)
 
 const unsigned char* ZEMQUVCodedInputStream::ReadInPlace(int i_count)
 {
-  if (!_pArray || i_count < 0 || i_count > _pArray->_size - _pArray->_nextReadingPosition) return nullptr;
-  const unsigned char* p = _pArray->_data + _pArray->_nextReadingPosition;
-  _pArray->_nextReadingPosition += i_count;
+  if (!_pArray) return nullptr;
+  // The source may have taken its window back for a Read of its own.
+  if (!_window.cur) LendWindow();
+  if (!_window.cur || i_count < 0 || i_count > _window.end - _window.cur) return nullptr;
+  const unsigned char* p = _window.cur;
+  _window.cur += i_count;
   return p;
 }
 
-int ZEMQUVCodedInputStream::ReadByte(unsigned char& o_value)
+ZEMQUVCodedInputStream::Step ZEMQUVCodedInputStream::ReadByteSlow(unsigned char& o_value)
 {
-  if (!_pStream) return NoStream();
+  if (!_pStream) return {nullptr, NoStream()};
   unsigned char b;
-  if (!ReadExactly(&b, 1)) return 0;
+  TakeWindow();
+  const int ok = ReadExactly(&b, 1);
+  LendWindow();
+  if (!ok) return {_window.cur, 0};
   o_value = b;
-  return 1;
+  return {_window.cur, 1};
 }
 
 int ZEMQUVCodedInputStream::ReadByteArray(unsigned char* i_aValue, int i_aValueSize)
@@ -216,10 +262,26 @@ int ZEMQUVCodedInputStream::ReadByteArray(unsigned char* i_aValue, int i_aValueS
     return 0;
   }
   if (i_aValueSize == 0) return 1;
-  return ReadExactly(i_aValue, i_aValueSize);
+  if (i_aValueSize <= _window.end - _window.cur) {
+    std::memcpy(i_aValue, _window.cur, static_cast<size_t>(i_aValueSize));
+    _window.cur += i_aValueSize;
+    return 1;
+  }
+  TakeWindow();
+  const int ok = ReadExactly(i_aValue, i_aValueSize);
+  LendWindow();
+  return ok;
 }
 
 int ZEMQUVCodedInputStream::ReadByteBlock(int i_count, int i_zeroPadding, unsigned char*& o_pBlock)
+{
+  TakeWindow();
+  const int ok = ReadByteBlockFromStream(i_count, i_zeroPadding, o_pBlock);
+  LendWindow();
+  return ok;
+}
+
+inline int ZEMQUVCodedInputStream::ReadByteBlockFromStream(int i_count, int i_zeroPadding, unsigned char*& o_pBlock)
 {
   o_pBlock = nullptr;
   if (!_pStream) return NoStream();
@@ -266,97 +328,62 @@ int ZEMQUVCodedInputStream::ReadByteBlock(int i_count, int i_zeroPadding, unsign
   return 1;
 }
 
-inline int ZEMQUVCodedInputStream::ReadFixed32(unsigned int& o_value)
+ZEMQUVCodedInputStream::Step ZEMQUVCodedInputStream::ReadFixed32Slow(unsigned int& o_value)
 {
-  if (!_pStream) return NoStream();
+  if (!_pStream) return {nullptr, NoStream()};
   unsigned char buffer[4];
-  if (!ReadExactly(buffer, 4)) return 0;
+  TakeWindow();
+  const int ok = ReadExactly(buffer, 4);
+  LendWindow();
+  if (!ok) return {_window.cur, 0};
   o_value = LoadLE32(buffer);
-  return 1;
+  return {_window.cur, 1};
 }
 
-inline int ZEMQUVCodedInputStream::ReadFixed64(ZEMULONG64& o_value)
+ZEMQUVCodedInputStream::Step ZEMQUVCodedInputStream::ReadFixed64Slow(ZEMULONG64& o_value)
 {
-  if (!_pStream) return NoStream();
+  if (!_pStream) return {nullptr, NoStream()};
   unsigned char buffer[8];
-  if (!ReadExactly(buffer, 8)) return 0;
+  TakeWindow();
+  const int ok = ReadExactly(buffer, 8);
+  LendWindow();
+  if (!ok) return {_window.cur, 0};
   o_value = LoadLE64(buffer);
-  return 1;
+  return {_window.cur, 1};
 }
 
-int ZEMQUVCodedInputStream::ReadUInt32(unsigned int& o_value)
+ZEMQUVCodedInputStream::Step ZEMQUVCodedInputStream::ReadVarUInt64Slow(ZEMULONG64& o_value)
 {
-  return ReadFixed32(o_value);
+  const int ok = DecodeVarUInt(o_value, 10);
+  return {_window.cur, ok};
 }
 
-int ZEMQUVCodedInputStream::ReadInt32(int& o_value)
-{
-  unsigned int bits;
-  if (!ReadFixed32(bits)) return 0;
-  o_value = static_cast<int>(bits);
-  return 1;
-}
-
-int ZEMQUVCodedInputStream::ReadUInt64(ZEMULONG64& o_value)
-{
-  return ReadFixed64(o_value);
-}
-
-int ZEMQUVCodedInputStream::ReadInt64(ZEMLONG64& o_value)
-{
-  ZEMULONG64 bits;
-  if (!ReadFixed64(bits)) return 0;
-  o_value = static_cast<ZEMLONG64>(bits);
-  return 1;
-}
-
-int ZEMQUVCodedInputStream::ReadFloat(float& o_value)
-{
-  unsigned int bits;
-  if (!ReadFixed32(bits)) return 0;
-  std::memcpy(&o_value, &bits, 4);
-  return 1;
-}
-
-int ZEMQUVCodedInputStream::ReadDouble(double& o_value)
-{
-  ZEMULONG64 bits;
-  if (!ReadFixed64(bits)) return 0;
-  std::memcpy(&o_value, &bits, 8);
-  return 1;
-}
-
-int ZEMQUVCodedInputStream::ReadVarUInt64(ZEMULONG64& o_value)
-{
-  return DecodeVarUInt(o_value, 10);
-}
-
-int ZEMQUVCodedInputStream::ReadVarInt64(ZEMLONG64& o_value)
+ZEMQUVCodedInputStream::Step ZEMQUVCodedInputStream::ReadVarInt64Slow(ZEMLONG64& o_value)
 {
   ZEMULONG64 v;
-  if (!DecodeVarUInt(v, 10)) return 0;
+  if (!DecodeVarUInt(v, 10)) return {_window.cur, 0};
   o_value = static_cast<ZEMLONG64>((v >> 1) ^ (ZEMULONG64(0) - (v & 1)));
-  return 1;
+  return {_window.cur, 1};
 }
 
-int ZEMQUVCodedInputStream::ReadVarUInt32(unsigned int& o_value)
+ZEMQUVCodedInputStream::Step ZEMQUVCodedInputStream::ReadVarUInt32Slow(unsigned int& o_value)
 {
   ZEMULONG64 v;
-  if (!DecodeVarUInt32(v)) return 0;
+  if (!DecodeVarUInt32(v)) return {_window.cur, 0};
   o_value = static_cast<unsigned int>(v);
-  return 1;
+  return {_window.cur, 1};
 }
 
-int ZEMQUVCodedInputStream::ReadVarInt32(int& o_value)
+ZEMQUVCodedInputStream::Step ZEMQUVCodedInputStream::ReadVarInt32Slow(int& o_value)
 {
   ZEMULONG64 v;
-  if (!DecodeVarUInt32(v)) return 0;
+  if (!DecodeVarUInt32(v)) return {_window.cur, 0};
   const unsigned int u = static_cast<unsigned int>(v);
   o_value = static_cast<int>((u >> 1) ^ (0u - (u & 1u)));
-  return 1;
+  return {_window.cur, 1};
 }
 
-int ZEMQUVCodedInputStream::ReadUnicodeString(ZEMUnicodeString& o_value)
+int ZEMQUVCodedInputStream::ReadUnicodeStringSlow(ZEMUnicodeString& o_value)
 {
   ZEMULONG64 count;
   if (!DecodeVarUInt32(count)) return 0;
@@ -373,11 +400,10 @@ int ZEMQUVCodedInputStream::ReadUnicodeString(ZEMUnicodeString& o_value)
   // Decoded straight into the caller's string, whose storage is reused; a
   // malformed text leaves it as it was.
   bool decoded;
-  if (_pArray && n <= _pArray->_size - _pArray->_nextReadingPosition) {
-    // In place: the bytes are all in the buffer.
-    ZEMQUVArrayInputStream& a = *_pArray;
-    decoded = ZEMQUVUTF8::Decode(a._data + a._nextReadingPosition, static_cast<size_t>(n), o_value.Units());
-    a._nextReadingPosition += n;
+  if (n <= _window.end - _window.cur) {
+    // In place: the bytes are all in the window.
+    decoded = ZEMQUVUTF8::Decode(_window.cur, static_cast<size_t>(n), o_value.Units());
+    _window.cur += n;
   } else {
     unsigned char* block = nullptr;
     if (!ReadByteBlock(n, 0, block)) return 0;

@@ -23,16 +23,6 @@ inline void StoreLE64(unsigned char* o_p, ZEMULONG64 i_value)
   StoreLE32(o_p, static_cast<unsigned int>(i_value));
   StoreLE32(o_p + 4, static_cast<unsigned int>(i_value >> 32));
 }
-inline unsigned int ZigZag32(int i_value)
-{
-  const unsigned int u = static_cast<unsigned int>(i_value);
-  return (u << 1) ^ (0u - (u >> 31));
-}
-inline ZEMULONG64 ZigZag64(ZEMLONG64 i_value)
-{
-  const ZEMULONG64 u = static_cast<ZEMULONG64>(i_value);
-  return (u << 1) ^ (ZEMULONG64(0) - (u >> 63));
-}
 // The shortest varint of i_value; answers its length (at most 10).
 inline int Encode(ZEMULONG64 i_value, unsigned char* o_p)
 {
@@ -56,7 +46,17 @@ ZEMQUVCodedOutputStream::ZEMQUVCodedOutputStream(ZEMQUVOutputStream* i_pStream) 
   }
   // Only the array sink itself is written in place: a class derived from it
   // may give Write other effects.
-  if (typeid(*_pStream) == typeid(ZEMQUVArrayOutputStream)) _pArray = static_cast<ZEMQUVArrayOutputStream*>(_pStream);
+  if (typeid(*_pStream) == typeid(ZEMQUVArrayOutputStream)) {
+    _pArray = static_cast<ZEMQUVArrayOutputStream*>(_pStream);
+    LendWindow();
+  }
+}
+
+ZEMQUVCodedOutputStream::~ZEMQUVCodedOutputStream()
+{
+  // A window still held means the array is alive and lends it to this
+  // writer (it empties the window when it takes it back or dies).
+  if (_window.cur) _pArray->DropWindow();
 }
 
 void ZEMQUVCodedOutputStream::SetError(ErrorKind i_kind)
@@ -152,10 +152,13 @@ inline int ZEMQUVCodedOutputStream::WriteVarint(ZEMULONG64 i_value, int i_maxByt
   return Put(buffer, count);
 }
 
-int ZEMQUVCodedOutputStream::WriteByte(unsigned char i_value)
+ZEMQUVCodedOutputStream::Step ZEMQUVCodedOutputStream::WriteByteSlow(unsigned char i_value)
 {
-  if (!_pStream) return NoStream();
-  return Put(&i_value, 1);
+  if (!_pStream) return {nullptr, NoStream()};
+  TakeWindow();
+  const int ok = Put(&i_value, 1);
+  LendWindow();
+  return {_window.cur, ok};
 }
 
 int ZEMQUVCodedOutputStream::WriteByteArray(const unsigned char* i_aValue, int i_aValueSize)
@@ -171,74 +174,69 @@ int ZEMQUVCodedOutputStream::WriteByteArray(const unsigned char* i_aValue, int i
     CheckFailure__("i_aValue > 0 && i_aValue == NULL", __FILE__, __LINE__);
     return 0;
   }
-  return Put(i_aValue, i_aValueSize);
+  if (i_aValueSize > 0 && i_aValueSize <= _window.end - _window.cur) {
+    std::memcpy(_window.cur, i_aValue, static_cast<size_t>(i_aValueSize));
+    _window.cur += i_aValueSize;
+    return 1;
+  }
+  TakeWindow();
+  const int ok = Put(i_aValue, i_aValueSize);
+  LendWindow();
+  return ok;
 }
 
-inline int ZEMQUVCodedOutputStream::WriteFixed32(unsigned int i_value)
+ZEMQUVCodedOutputStream::Step ZEMQUVCodedOutputStream::WriteFixed32Slow(unsigned int i_value)
 {
-  if (!_pStream) return NoStream();
+  if (!_pStream) return {nullptr, NoStream()};
   unsigned char buffer[4];
   StoreLE32(buffer, i_value);
-  return Put(buffer, 4);
+  TakeWindow();
+  const int ok = Put(buffer, 4);
+  LendWindow();
+  return {_window.cur, ok};
 }
 
-inline int ZEMQUVCodedOutputStream::WriteFixed64(ZEMULONG64 i_value)
+ZEMQUVCodedOutputStream::Step ZEMQUVCodedOutputStream::WriteFixed64Slow(ZEMULONG64 i_value)
 {
-  if (!_pStream) return NoStream();
+  if (!_pStream) return {nullptr, NoStream()};
   unsigned char buffer[8];
   StoreLE64(buffer, i_value);
-  return Put(buffer, 8);
+  TakeWindow();
+  const int ok = Put(buffer, 8);
+  LendWindow();
+  return {_window.cur, ok};
 }
 
-int ZEMQUVCodedOutputStream::WriteUInt32(unsigned int i_value)
+ZEMQUVCodedOutputStream::Step ZEMQUVCodedOutputStream::WriteVarintSlow(ZEMULONG64 i_value, int i_maxBytes)
 {
-  return WriteFixed32(i_value);
-}
-int ZEMQUVCodedOutputStream::WriteInt32(int i_value)
-{
-  return WriteFixed32(static_cast<unsigned int>(i_value));
-}
-int ZEMQUVCodedOutputStream::WriteUInt64(ZEMULONG64 i_value)
-{
-  return WriteFixed64(i_value);
-}
-int ZEMQUVCodedOutputStream::WriteInt64(ZEMLONG64 i_value)
-{
-  return WriteFixed64(static_cast<ZEMULONG64>(i_value));
+  TakeWindow();
+  const int ok = WriteVarint(i_value, i_maxBytes);
+  LendWindow();
+  return {_window.cur, ok};
 }
 
-int ZEMQUVCodedOutputStream::WriteFloat(float i_value)
+ZEMQUVCodedOutputStream::Step ZEMQUVCodedOutputStream::WriteUnicodeStringSlow(const ZEMUnicodeString& i_value)
 {
-  unsigned int bits;
-  std::memcpy(&bits, &i_value, 4);
-  return WriteFixed32(bits);
+  const std::u16string& units = i_value.Units();
+  // ASCII text in one pass: its UTF-8 form is as long as it is, so the
+  // count is known at once and the units are narrowed straight into the
+  // window; any other unit sends the text down the general path, which
+  // rewrites the bytes.
+  const long room = _window.end - _window.cur;
+  if (static_cast<long>(units.size()) + ZEMQUVCodedBytes::kVarintRoom <= room) {
+    const unsigned int count = static_cast<unsigned int>(units.size());
+    unsigned char* const p = _window.cur;
+    // The count first: its word store reaches past its own bytes.
+    unsigned char* const bytes = ZEMQUVCodedBytes::PutVarint32(p, count);
+    if (ZEMQUVCodedBytes::NarrowASCII(units.data(), count, bytes)) return {bytes + count, 1};
+  }
+  TakeWindow();
+  const int ok = WriteUnicodeStringThroughSink(i_value);
+  LendWindow();
+  return {_window.cur, ok};
 }
 
-int ZEMQUVCodedOutputStream::WriteDouble(double i_value)
-{
-  ZEMULONG64 bits;
-  std::memcpy(&bits, &i_value, 8);
-  return WriteFixed64(bits);
-}
-
-int ZEMQUVCodedOutputStream::WriteVarUInt32(unsigned int i_value)
-{
-  return WriteVarint(i_value, 5);
-}
-int ZEMQUVCodedOutputStream::WriteVarInt32(int i_value)
-{
-  return WriteVarint(ZigZag32(i_value), 5);
-}
-int ZEMQUVCodedOutputStream::WriteVarUInt64(ZEMULONG64 i_value)
-{
-  return WriteVarint(i_value, 10);
-}
-int ZEMQUVCodedOutputStream::WriteVarInt64(ZEMLONG64 i_value)
-{
-  return WriteVarint(ZigZag64(i_value), 10);
-}
-
-int ZEMQUVCodedOutputStream::WriteUnicodeString(const ZEMUnicodeString& i_value)
+int ZEMQUVCodedOutputStream::WriteUnicodeStringThroughSink(const ZEMUnicodeString& i_value)
 {
   if (!_pStream) return NoStream();
   const std::u16string& units = i_value.Units();

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string>
 
+#include "ZEMQUVCodedBytes.h"
+
 namespace ZEMQUVUTF8 {
 
 // Byte length of the UTF-8 form of i_units.
@@ -105,6 +107,11 @@ inline int Sequence(const unsigned char* i_p, const unsigned char* i_end, char32
 // first, then written at their exact length.
 inline bool Decode(const unsigned char* i_bytes, size_t i_count, std::u16string& o_units)
 {
+  if (ZEMQUVCodedBytes::IsASCII(i_bytes, i_count)) {
+    o_units.resize(i_count);
+    ZEMQUVCodedBytes::WidenASCII(i_bytes, i_count, o_units.data());
+    return true;
+  }
   const unsigned char* const end = i_bytes + i_count;
   size_t units = 0;
   for (const unsigned char* p = i_bytes; p < end;) {
