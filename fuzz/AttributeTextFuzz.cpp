@@ -1,6 +1,7 @@
-// Fuzz target of the attribute-text tokenizer and of the text and JSON
+// Fuzz target of the attribute-text tokenizers and of the text and JSON
 // readers of the library's value types. The input is read as UTF-8 text by
-// ParseAttributeString and by every text reader, and, when it parses as
+// ParseAttributeString, by the member splitters, by the version reader and
+// by every text reader, and, when it parses as
 // JSON, by every JSON reader. The lowest bit of the first byte chooses the
 // user's local decimal character ("." or ",").
 //
@@ -12,7 +13,10 @@
 //     reading may differ from the input's value in its last digits); writers
 //     that lose nothing give back a value equal to the first one;
 //   - a value that a JSON reader accepts is written by its JSON writer, the
-//     JSON reads back to an equal value, and the JSON survives its own text.
+//     JSON reads back to an equal value, and the JSON survives its own text;
+//   - split at a one-character separator, the text gives non-empty pieces
+//     that join to the text without its separators, the same in a list and
+//     in an array; a longer or empty separator gives nothing.
 // Run with QUV_DETECT_BAD_INT set for the strict int reader.
 #include <cmath>
 #include <cstddef>
@@ -26,15 +30,20 @@
 #include "ZEMBoxingOfZEMMathDirection.h"
 #include "ZEMIQUVValues.h"
 #include "ZEMQUVAttributeString.h"
+#include "ZEMQUVCheck.h"
 #include "ZEMQUVListCodecs.h"
 #include "ZEMQUVMathCodecs.h"
 #include "ZEMQUVScalarCodecs.h"
 #include "ZEMQUVStream.h"
+#include "ZEMQUVStringUtilities.h"
 #include "ZEMSysEnvironment.h"
 
 using nlohmann::json;
 
 namespace {
+
+// The version reader reports malformed versions; keep them off standard error.
+void Quiet(ZEMQUVCheckKind, const char*, const char*, int, const char*) {}
 
 // How the value read back from a written text compares with the first one.
 enum class Writing
@@ -205,16 +214,53 @@ void CheckTokenizer(const ZEMUnicodeString& i_text, const ZEMUnicodeString& i_se
       Broken("ParseAttributeString", "bad name", i_text.ConvertToUTF8());
 }
 
+void CheckMembers(const ZEMUnicodeString& i_text, const ZEMUnicodeString& i_separator)
+{
+  ZEMListValZEMUnicodeString members;
+  members.Append(ZEMUnicodeString("kept"));
+  const HRESULT result = ZEMGetMembers(i_text, members, i_separator);
+  ZEMQUVArray<ZEMUnicodeString> array;
+  array.Append(ZEMUnicodeString("dropped"));
+  ZEMQUVPutMembersInArray(i_text, array, i_separator);
+  if (members.Size() == 0 || members[1] != ZEMUnicodeString("kept"))
+    Broken("ZEMGetMembers", "list emptied", i_text.ConvertToUTF8());
+  if (i_separator.GetLengthInChar() != 1) {
+    if (result != E_FAIL || members.Size() != 1 || array.GetLength() != 0)
+      Broken("ZEMGetMembers", "bad separator", i_text.ConvertToUTF8());
+    return;
+  }
+  if (result != S_OK || array.GetLength() != members.Size() - 1)
+    Broken("ZEMGetMembers", "list and array differ", i_text.ConvertToUTF8());
+  std::u16string joined;
+  // Positions of the list start at 1, of the array at 0; the list's first
+  // member is the one it held before.
+  for (int i = 2; i <= members.Size(); ++i) {
+    const ZEMUnicodeString& member = members[i];
+    if (member.GetLengthInChar() == 0 || member.SearchSubString(i_separator) >= 0 || array[i - 2] != member)
+      Broken("ZEMGetMembers", "bad member", i_text.ConvertToUTF8());
+    joined += member.Units();
+  }
+  std::u16string expected = i_text.Units();
+  std::erase(expected, i_separator.Units()[0]);
+  if (joined != expected) Broken("ZEMGetMembers", "members do not join to the text", i_text.ConvertToUTF8());
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* i_data, size_t i_size)
 {
+  static const bool s_quiet = (ZEMQUVSetCheckHandler(&Quiet), true);
+  (void)s_quiet;
   if (i_size > 4096) return 0;
   ZEMSysSetLocalDecimalChar(i_size && (i_data[0] & 1) ? ',' : '.');
 
   const ZEMUnicodeString text(reinterpret_cast<const char*>(i_data), static_cast<int>(i_size));
   CheckTokenizer(text, ZEMUnicodeString(" "));
   CheckTokenizer(text, text.SubString(0, 1));
+  CheckMembers(text, ZEMUnicodeString(";"));
+  CheckMembers(text, text.SubString(0, 1));
+  CheckMembers(text, text.SubString(0, 2));
+  ConvertQuvStyleVersionToInt(text);
   for (const TextCodec& codec : kTextCodecs) CheckText(codec, text);
 
   const json value = json::parse(i_data, i_data + i_size, nullptr, false);
