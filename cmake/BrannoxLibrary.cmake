@@ -12,6 +12,9 @@ function(brannox_library name)
   endforeach()
   target_include_directories(${name} INTERFACE $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/Brannox>)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+  # Calls between functions of one library go straight to them (and may be
+  # inlined): nothing outside is meant to replace a library's own symbols.
+  target_compile_options(${name} PRIVATE -fno-semantic-interposition)
   install(TARGETS ${name} EXPORT BrannoxTargets
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
