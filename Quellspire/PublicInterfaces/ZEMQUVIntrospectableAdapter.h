@@ -9,6 +9,7 @@
 #include "ZEMHashDico.h"
 #include "ZEMIQUVIntrospectable.h"
 #include "ZEMQUVBindingData.h"
+#include "ZEMQUVWatchMode.h"
 
 class ZEMQUVEvent;
 class ZEMQUVEventArgs;
@@ -52,6 +53,13 @@ public:
   // load: no handlers by event name, no SendEvent, no event triggers.
   static int UsePropagatingEvents();
   unsigned char GetPropertiesChangedFlag() const { return _propertiesChangedListened; }
+  // Nonzero when a change of a property could be seen by anyone: a bindings
+  // table, a trigger collection, a "PropertiesChanged" handler or the watch
+  // mode. While it answers 0 the change dispatch would do nothing.
+  int IsChangeObserved() const
+  {
+    return _pBindings || _pTriggerCollection || _propertiesChangedListened || isR5T();
+  }
 
   // The change dispatch, called by a native setter after it stored a new
   // value: bindings, then "PropertiesChanged" (when asked for, listened to
