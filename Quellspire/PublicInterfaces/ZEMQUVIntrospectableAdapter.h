@@ -143,11 +143,12 @@ private:
   ZEMQUVBindingSourceData* FindRecord(const ZEMUnicodeString& i_name, const ZEMQUVObjectGet& i_source);
   void _Cleanup();
 
+  // The flags first: they fill the padding after the component's count.
+  unsigned char _fixed = 0;
+  unsigned char _propertiesChangedListened = 0;
   ZEMQUVEventHandlersSupport* _pSupport = nullptr;
   ZEMHashDico* _pBindings = nullptr;
   ZEMQUVTriggerCollection* _pTriggerCollection = nullptr;
   const ZEMQUVMetaClass* _pQUVMetaClass = nullptr;
   ZEMIQUVIntrospectableEx_var _spIntrospectableEx;
-  unsigned char _fixed = 0;
-  unsigned char _propertiesChangedListened = 0;
 };

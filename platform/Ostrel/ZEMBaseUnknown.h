@@ -81,8 +81,18 @@ public:
 
 private:
   void Die();
+  // Destroys the extensions and the weak reference's link (implementation),
+  // or what an extension kept before it was linked.
+  void ReleaseExtensions();
+  // The table form of the extensions, made from the one-extension form.
+  Extensions* FullExtensions();
 
-  std::int32_t _cRef = 1;
+  // The count comes last so that a derived class's first small fields fill
+  // the padding after it.
   ZEMBaseUnknown* _pImpl = nullptr; // set on extensions: the implementation they serve
-  Extensions* _pExt = nullptr;      // on implementations: weak reference and extensions
+  // On implementations: the weak reference and the extensions, or (lowest
+  // bit set) the one extension itself while there is nothing else to keep.
+  // On an extension linked that way: its interface identifier (lowest bit set).
+  Extensions* _pExt = nullptr;
+  std::int32_t _cRef = 1;
 };
