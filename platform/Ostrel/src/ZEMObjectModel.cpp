@@ -304,14 +304,14 @@ ZEMBaseUnknown::Extensions* ZEMBaseUnknown::FullExtensions()
 void ZEMBaseUnknown::Die()
 {
   _cRef = kDying;
-  ReleaseExtensions();
+  if (_pExt) ReleaseExtensions();
   delete this;
 }
 
 ZEMBaseUnknown::~ZEMBaseUnknown()
 {
   // A component deleted without going through Release still cleans up.
-  ReleaseExtensions();
+  if (_pExt) ReleaseExtensions();
 }
 
 ZEMSysWeakRef* ZEMBaseUnknown::GetComponentWeakRef()

@@ -171,7 +171,13 @@ inline unsigned int HashUnits(const std::u16string& i_units)
 
 inline bool SameUnits(const std::u16string& a, const std::u16string& b)
 {
-  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0;
+  const std::size_t n = a.size();
+  if (n != b.size()) return false;
+  const char16_t* pa = a.data();
+  const char16_t* pb = b.data();
+  for (std::size_t i = 0; i < n; ++i)
+    if (pa[i] != pb[i]) return false;
+  return true;
 }
 } // namespace
 
@@ -294,7 +300,9 @@ template <class D>
 const D& ZEMQUVMetaClass::Find(const ZEMUnicodeString& i_name, ZEMQUVDescriptorBase::IntrospectableEntryType i_type,
                                const D& i_miss) const
 {
-  const ZEMQUVDescriptorBase* found = GetResolved().Find(i_name, i_type);
+  const Resolved& resolved =
+      _pResolved && _pResolved->generation == s_entriesGeneration ? *_pResolved : GetResolved();
+  const ZEMQUVDescriptorBase* found = resolved.Find(i_name, i_type);
   return found ? static_cast<const D&>(*found) : i_miss;
 }
 
