@@ -58,7 +58,7 @@ public:
   // mode. While it answers 0 the change dispatch would do nothing.
   int IsChangeObserved() const
   {
-    return _pBindings || _pTriggerCollection || _propertiesChangedListened || isR5T();
+    return _pBindings || _pTriggerCollection || _propertiesChangedListened || ZEMQUVIsWatchModeOn();
   }
 
   // The change dispatch, called by a native setter after it stored a new

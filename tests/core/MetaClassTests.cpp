@@ -164,9 +164,10 @@ TEST_F(ZEMQUVReportTest, LookupsFollowEntriesAddedAfterTheFirstLookup)
   ASSERT_NE(meta, nullptr);
   ZEMBaseUnknown_var any = ZEMBoxingOfint::Box(5);
   EXPECT_EQ(IntOf(meta->GetPropertyDescriptor("A").GetGetterPropertyObject()->Get(any.get())), 0);
+  EXPECT_TRUE(meta->GetMethodDescriptor("A").GetName().IsNull()); // the same name, another kind
   EXPECT_EQ(&meta->GetPropertyDescriptor("Width"), &widget->GetPropertyDescriptor("Width"));
   EXPECT_TRUE(meta->GetPropertyDescriptor("B").GetName().IsNull());
-  EXPECT_TRUE(meta->GetMethodDescriptor("A").GetName().IsNull());
+  EXPECT_EQ(IntOf(meta->GetPropertyDescriptor("A").GetGetterPropertyObject()->Get(any.get())), 0);
 
   const ZEMQUVMetaClassBuilderPropertyStruct later[] = {
       {"A", nullptr, "int", 0, "", 1, &One, nullptr, 1}, // replaces the row looked up above

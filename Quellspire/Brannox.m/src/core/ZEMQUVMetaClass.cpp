@@ -1,6 +1,7 @@
 // Meta-classes and the process-wide meta-class registry.
 #include "ZEMQUVMetaClass.h"
 
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -193,14 +194,22 @@ struct ZEMQUVMetaClass::Resolved
   std::uint64_t generation = 0;
   std::vector<Slot> slots; // a power of two, at most half full
   std::size_t mask = 0;
+  // The entry found last: the same name asked again (a property read and
+  // written in turn, an animation's target) is answered without hashing.
+  mutable std::atomic<const Slot*> last{nullptr};
 
   const ZEMQUVDescriptorBase* Find(const ZEMUnicodeString& i_name, int i_type) const
   {
+    const Slot* known = last.load(std::memory_order_relaxed);
+    if (known && known->type == i_type && SameUnits(known->key->Units(), i_name.Units())) return known->descriptor;
     const unsigned int h = HashUnits(i_name.Units());
     for (std::size_t b = h & mask;; b = (b + 1) & mask) {
       const Slot& slot = slots[b];
       if (!slot.key) return nullptr;
-      if (slot.hash == h && slot.type == i_type && SameUnits(slot.key->Units(), i_name.Units())) return slot.descriptor;
+      if (slot.hash == h && slot.type == i_type && SameUnits(slot.key->Units(), i_name.Units())) {
+        last.store(&slot, std::memory_order_relaxed);
+        return slot.descriptor;
+      }
     }
   }
   // Adds the entry unless a nearer class already gave one of its name and kind.
@@ -228,6 +237,7 @@ const ZEMQUVMetaClass::Resolved& ZEMQUVMetaClass::GetResolved() const
     count += static_cast<std::size_t>(m->_pEntries->GetSize());
   std::size_t size = 8;
   while (size < count * 2) size <<= 1;
+  r.last.store(nullptr, std::memory_order_relaxed);
   r.slots.assign(size, Resolved::Slot{nullptr, nullptr, 0u, 0});
   r.mask = size - 1;
   for (const ZEMQUVMetaClass* m = this; m && m->_pEntries; m = m->_pParent) {
