@@ -176,7 +176,14 @@ inline bool SameUnits(const std::u16string& a, const std::u16string& b)
   if (n != b.size()) return false;
   const char16_t* pa = a.data();
   const char16_t* pb = b.data();
-  for (std::size_t i = 0; i < n; ++i)
+  std::size_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    std::uint64_t wa, wb;
+    std::memcpy(&wa, pa + i, sizeof wa);
+    std::memcpy(&wb, pb + i, sizeof wb);
+    if (wa != wb) return false;
+  }
+  for (; i < n; ++i)
     if (pa[i] != pb[i]) return false;
   return true;
 }
