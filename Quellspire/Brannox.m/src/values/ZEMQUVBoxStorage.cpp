@@ -54,9 +54,9 @@ char* NewSlab()
   s_pSlabs->push_back(slab);
   return static_cast<char*>(slab);
 }
-#endif
 
 std::size_t ClassOf(std::size_t i_size) { return (i_size - 1) / kGrain; }
+#endif
 } // namespace
 
 void* ZEMQUVBoxAllocate(std::size_t i_size)
