@@ -170,12 +170,8 @@ inline unsigned int HashUnits(const std::u16string& i_units)
   return static_cast<unsigned int>(h ^ (h >> 32));
 }
 
-inline bool SameUnits(const std::u16string& a, const std::u16string& b)
+inline bool SameUnits(const char16_t* pa, const char16_t* pb, std::size_t n)
 {
-  const std::size_t n = a.size();
-  if (n != b.size()) return false;
-  const char16_t* pa = a.data();
-  const char16_t* pb = b.data();
   std::size_t i = 0;
   for (; i + 4 <= n; i += 4) {
     std::uint64_t wa, wb;
@@ -197,6 +193,14 @@ struct ZEMQUVMetaClass::Resolved
     const ZEMQUVDescriptorBase* descriptor;
     unsigned int hash;
     int type;
+    // The key's units (the entries map's keys never change while listed).
+    const char16_t* units;
+    std::size_t length;
+    bool Is(const ZEMUnicodeString& i_name, int i_type) const
+    {
+      const std::u16string& name = i_name.Units();
+      return type == i_type && length == name.size() && SameUnits(units, name.data(), length);
+    }
   };
   std::uint64_t generation = 0;
   std::vector<Slot> slots; // a power of two, at most half full
@@ -208,12 +212,12 @@ struct ZEMQUVMetaClass::Resolved
   const ZEMQUVDescriptorBase* Find(const ZEMUnicodeString& i_name, int i_type) const
   {
     const Slot* known = last.load(std::memory_order_relaxed);
-    if (known && known->type == i_type && SameUnits(known->key->Units(), i_name.Units())) return known->descriptor;
+    if (known && known->Is(i_name, i_type)) return known->descriptor;
     const unsigned int h = HashUnits(i_name.Units());
     for (std::size_t b = h & mask;; b = (b + 1) & mask) {
       const Slot& slot = slots[b];
       if (!slot.key) return nullptr;
-      if (slot.hash == h && slot.type == i_type && SameUnits(slot.key->Units(), i_name.Units())) {
+      if (slot.hash == h && slot.Is(i_name, i_type)) {
         last.store(&slot, std::memory_order_relaxed);
         return slot.descriptor;
       }
@@ -227,7 +231,7 @@ struct ZEMQUVMetaClass::Resolved
     std::size_t b = h & mask;
     for (; slots[b].key; b = (b + 1) & mask)
       if (slots[b].hash == h && slots[b].type == type && *slots[b].key == i_key) return;
-    slots[b] = Slot{&i_key, i_pDescriptor, h, type};
+    slots[b] = Slot{&i_key, i_pDescriptor, h, type, i_key.Units().data(), i_key.Units().size()};
   }
 };
 
@@ -245,7 +249,7 @@ const ZEMQUVMetaClass::Resolved& ZEMQUVMetaClass::GetResolved() const
   std::size_t size = 8;
   while (size < count * 2) size <<= 1;
   r.last.store(nullptr, std::memory_order_relaxed);
-  r.slots.assign(size, Resolved::Slot{nullptr, nullptr, 0u, 0});
+  r.slots.assign(size, Resolved::Slot{nullptr, nullptr, 0u, 0, nullptr, 0});
   r.mask = size - 1;
   for (const ZEMQUVMetaClass* m = this; m && m->_pEntries; m = m->_pParent) {
     auto* it = static_cast<const EntriesMap*>(m->_pEntries)->CreateIterator();

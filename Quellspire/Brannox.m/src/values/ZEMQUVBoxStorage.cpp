@@ -43,7 +43,10 @@ struct ThreadLists
 };
 
 #if ZEMQUV_BOX_STORAGE_POOLED
-thread_local ThreadLists t_lists;
+// Initial-exec: one load from the thread pointer per access. The lists are
+// small enough for the static TLS space the loader keeps for libraries
+// loaded late.
+__attribute__((tls_model("initial-exec"))) thread_local ThreadLists t_lists;
 
 char* NewSlab()
 {
