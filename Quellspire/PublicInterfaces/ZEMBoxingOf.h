@@ -45,12 +45,9 @@ ExportedByBrannox void ZEMQUVBoxFree(void* i_pBlock, std::size_t i_size);
     const char* GetType() override;                                                                  \
     int BinaryStream(ZEMQUVCodedOutputStream& io_stream) override;                                   \
     const ValueT& GetValue() const { return _value; }                                                \
-    static void* operator new(std::size_t i_size)                                                    \
-    {                                                                                                \
-      static_assert(alignof(ValueT) <= 8, "box storage blocks are 8-byte aligned");                  \
-      return ZEMQUVBoxAllocate(i_size);                                                              \
-    }                                                                                                \
-    static void operator delete(void* i_pBlock, std::size_t i_size) { ZEMQUVBoxFree(i_pBlock, i_size); } \
+    /* Storage from the box storage (ZEMQUVBoxAllocate, ZEMQUVBoxFree). */                           \
+    static void* operator new(std::size_t i_size);                                                   \
+    static void operator delete(void* i_pBlock, std::size_t i_size);                                 \
                                                                                                      \
   ConstructorAccess:                                                                                 \
     explicit ZEMBoxingOf##TypeName(const ValueT& i_value);                                           \
