@@ -40,7 +40,14 @@ public:
   {
     if (_pImpl) return _pImpl->Release();
     if (--_cRef == 0) {
-      Die();
+      if (_pExt) {
+        Die();
+      } else {
+        // Nothing linked to it (a box, an object never asked for an
+        // interface): it dies here.
+        _cRef = kDyingCount;
+        delete this;
+      }
       return 0;
     }
     return _cRef < 0 ? 0 : static_cast<std::uint32_t>(_cRef);
@@ -78,6 +85,10 @@ public:
   ZEMBaseUnknown* LinkExtension(const IID& i_iid, ZEMBaseUnknown* i_pExtension, bool i_owned);
   ZEMBaseUnknown* FindExtension(const IID& i_iid) const;
   int GetRefCount() const { return _pImpl ? _pImpl->_cRef : _cRef; }
+
+  // Count of a dying component: far below zero, so that references taken and
+  // dropped while it dies never bring it to zero again.
+  static constexpr std::int32_t kDyingCount = INT32_MIN / 2;
 
 private:
   void Die();

@@ -204,9 +204,7 @@ struct ZEMBaseUnknown::Extensions
 };
 
 namespace {
-// Count of a dying component: far below zero, so that references taken and
-// dropped while it dies never bring it to zero again.
-constexpr std::int32_t kDying = INT32_MIN / 2;
+constexpr std::int32_t kDying = ZEMBaseUnknown::kDyingCount;
 
 // The one-extension form. While a component has one extension and nothing
 // else to keep, its _pExt points at that extension (lowest bit set). The
