@@ -85,6 +85,35 @@ static void NativeSet(benchmark::State& state)
 }
 BENCHMARK(NativeSet);
 
+// The floor of a notifying setter: the same compare-and-store with nothing
+// announced.
+static void NativeStoreOnly(benchmark::State& state)
+{
+  int level = 0;
+  int i = 0;
+  for (auto _ : state) {
+    const int v = ++i;
+    if (v != level) level = v;
+    benchmark::DoNotOptimize(level);
+  }
+}
+BENCHMARK(NativeStoreOnly);
+
+// The native setter of an object whose adapter was made, nothing bound: the
+// change notice finds the adapter and sees that nothing observes.
+static void NativeSetWithAdapter(benchmark::State& state)
+{
+  ZEMBaseUnknown_var gauge = MakeGauge();
+  ZEMIQUVIntrospectable_var intro(gauge.get());
+  auto* g = static_cast<Gauge*>(gauge.get());
+  int i = 0;
+  for (auto _ : state) {
+    g->SetLevel(++i | 8);
+    benchmark::DoNotOptimize(g->GetLevel());
+  }
+}
+BENCHMARK(NativeSetWithAdapter);
+
 static void SetByName(benchmark::State& state)
 {
   ZEMBaseUnknown_var gauge = MakeGauge();
@@ -103,6 +132,35 @@ static void GetByName(benchmark::State& state)
   for (auto _ : state) benchmark::DoNotOptimize(intro->GetProperty(name));
 }
 BENCHMARK(GetByName);
+
+// Down to the int, beside the native getter.
+static void GetByNameUnboxed(benchmark::State& state)
+{
+  ZEMBaseUnknown_var gauge = MakeGauge();
+  ZEMIQUVIntrospectable_var intro(gauge.get());
+  const ZEMUnicodeString name("Level");
+  int sum = 0;
+  for (auto _ : state) {
+    int v = 0;
+    ZEMBoxingOfint::Unbox(intro->GetProperty(name), v);
+    sum += v;
+  }
+  benchmark::DoNotOptimize(sum);
+}
+BENCHMARK(GetByNameUnboxed);
+
+static void NativeGet(benchmark::State& state)
+{
+  ZEMBaseUnknown_var gauge = MakeGauge();
+  auto* g = static_cast<Gauge*>(gauge.get());
+  int sum = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(g);
+    sum += g->GetLevel();
+  }
+  benchmark::DoNotOptimize(sum);
+}
+BENCHMARK(NativeGet);
 
 static void SetByNameWithOneBindingTarget(benchmark::State& state)
 {

@@ -20,6 +20,22 @@ static void BoxInt(benchmark::State& state)
 }
 BENCHMARK(BoxInt);
 
+// The floor of a box's storage: one object of a box's size made and freed on
+// the global heap, as a box was before it had storage of its own.
+static void HeapBlockOfABoxSize(benchmark::State& state)
+{
+  struct Block
+  {
+    void* words[4];
+  };
+  for (auto _ : state) {
+    Block* b = new Block();
+    benchmark::DoNotOptimize(b);
+    delete b;
+  }
+}
+BENCHMARK(HeapBlockOfABoxSize);
+
 static void BoxString(benchmark::State& state)
 {
   ZEMUnicodeString s("Main window");

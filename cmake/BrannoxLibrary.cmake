@@ -15,6 +15,14 @@ function(brannox_library name)
   endforeach()
   target_include_directories(${name} INTERFACE $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/Brannox>)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+  # Calls between functions of one library go straight to them (and may be
+  # inlined): nothing outside is meant to replace a library's own symbols.
+  target_compile_options(${name} PRIVATE -fno-semantic-interposition)
+  # Thread-local storage through descriptors: no call into the loader on
+  # each access, also for a library loaded late.
+  if(CMAKE_SYSTEM_PROCESSOR MATCHES "x86_64|AMD64" AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${name} PRIVATE -mtls-dialect=gnu2)
+  endif()
   install(TARGETS ${name} EXPORT BrannoxTargets
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})

@@ -68,13 +68,35 @@ ZEMBaseUnknown* ZEMQUVInstantiate()
 inline ZEMQUVIntrospectableAdapter* ZEMQUVExistingAdapter(ZEMBaseUnknown* i_pImpl)
 {
   if (!i_pImpl) return nullptr;
-  return dynamic_cast<ZEMQUVIntrospectableAdapter*>(i_pImpl->FindExtension(IID_ZEMIQUVIntrospectable));
+  ZEMBaseUnknown* extension = i_pImpl->FindExtension(IID_ZEMIQUVIntrospectable);
+  if (!extension) return nullptr;
+  // The class glue's adapters declare the adapter base as their parent
+  // meta-object: the common answer costs no run-time type search.
+  const ZEMMetaClass* meta = extension->GetMetaObject();
+  if (meta && meta->GetBaseClass() == ZEMQUVIntrospectableAdapter::MetaObject())
+    return static_cast<ZEMQUVIntrospectableAdapter*>(extension);
+  return dynamic_cast<ZEMQUVIntrospectableAdapter*>(extension);
 }
 
-// What a notifying native setter calls after it stored a new value.
+// What a notifying native setter calls after it stored a new value. The
+// dispatch is entered only when something could observe the change.
 inline void ZEMQUVNotifyPropertyChange(ZEMBaseUnknown* i_pImpl, const ZEMUnicodeString& i_name)
 {
-  if (ZEMQUVIntrospectableAdapter* adapter = ZEMQUVExistingAdapter(i_pImpl)) adapter->DispatchModifyProperty(i_name);
+  ZEMQUVIntrospectableAdapter* adapter = ZEMQUVExistingAdapter(i_pImpl);
+  if (adapter && adapter->IsChangeObserved()) adapter->DispatchModifyProperty(i_name);
+}
+
+// The same for a name given as UTF-8 text (a literal, as setters write it):
+// the UTF-16 name is built only when the dispatch runs. Only plain character
+// pointers and arrays take this form; every other argument converts to
+// ZEMUnicodeString as before.
+template <class T, std::enable_if_t<std::is_same_v<std::decay_t<T>, const char*> ||
+                                        std::is_same_v<std::decay_t<T>, char*>,
+                                    int> = 0>
+inline void ZEMQUVNotifyPropertyChange(ZEMBaseUnknown* i_pImpl, T&& i_name)
+{
+  ZEMQUVIntrospectableAdapter* adapter = ZEMQUVExistingAdapter(i_pImpl);
+  if (adapter && adapter->IsChangeObserved()) adapter->DispatchModifyProperty(ZEMUnicodeString(i_name));
 }
 
 // Static accessor functions of the builder rows, generated from the class's

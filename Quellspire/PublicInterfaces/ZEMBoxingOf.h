@@ -4,6 +4,8 @@
 // they are made, so they may be shared: compare them with Equals, never by
 // identity. Every class is keyed by its type name: ZEMBoxingOfZEMAngle holds a
 // double yet neither equals nor unboxes as "double".
+#include <cstddef>
+
 #include "ExportedByBrannox.h"
 #include "ZEMBaseUnknown_var.h"
 #include "ZEMIQUVValues.h"
@@ -13,6 +15,12 @@ class ZEMQUVCodedInputStream;
 class ZEMQUVCodedOutputStream;
 
 #define ZEMQUV_BOXING_CLASS(TypeName) ZEMBoxingOf##TypeName
+
+// The storage of the boxes: blocks of a few fixed sizes from per-thread free
+// lists (a box is made and dropped at every access by name); larger sizes
+// come from the global heap.
+ExportedByBrannox void* ZEMQUVBoxAllocate(std::size_t i_size);
+ExportedByBrannox void ZEMQUVBoxFree(void* i_pBlock, std::size_t i_size);
 
 // Declares ZEMBoxingOf<TypeName> holding a ValueT. ConstructorAccess is
 // public for the one box whose constructor is exported, private otherwise
@@ -37,6 +45,9 @@ class ZEMQUVCodedOutputStream;
     const char* GetType() override;                                                                  \
     int BinaryStream(ZEMQUVCodedOutputStream& io_stream) override;                                   \
     const ValueT& GetValue() const { return _value; }                                                \
+    /* Storage from the box storage (ZEMQUVBoxAllocate, ZEMQUVBoxFree). */                           \
+    static void* operator new(std::size_t i_size);                                                   \
+    static void operator delete(void* i_pBlock, std::size_t i_size);                                 \
                                                                                                      \
   ConstructorAccess:                                                                                 \
     explicit ZEMBoxingOf##TypeName(const ValueT& i_value);                                           \

@@ -19,6 +19,25 @@
 
 class ZEMQUVDataBlockFactory;
 
+// The values of a block are keyed by the property names of its meta-class
+// (which the block keeps alive), so every block shares one copy of each name;
+// keys hash and compare by the text they point to.
+struct ZEMQUVDataBlockNameHasher
+{
+  static unsigned int Hash(const ZEMUnicodeString* const* i_elem)
+  {
+    return ZEMQUVHashMapHasher<ZEMUnicodeString>::Hash(i_elem ? *i_elem : nullptr);
+  }
+};
+struct ZEMQUVDataBlockNameComparator
+{
+  static int Compare(const ZEMUnicodeString* const* i_elem1, const ZEMUnicodeString* const* i_elem2)
+  {
+    return ZEMQUVHashMapComparator<ZEMUnicodeString>::Compare(i_elem1 ? *i_elem1 : nullptr,
+                                                              i_elem2 ? *i_elem2 : nullptr);
+  }
+};
+
 class ExportedByBrannox ZEMQUVDataBlock : public ZEMQUVIntrospectableAdapter
 {
   ZEM_DECLARE_CLASS(ZEMQUVDataBlock)
@@ -80,7 +99,11 @@ private:
                     const ZEMBaseUnknown_var& i_value, int i_valueTypeFlag) const;
   void DispatchPrivate(const ZEMQUVHashMap<ZEMUnicodeString, ZEMBaseUnknown_var>& i_changed);
 
-  ZEMQUVHashMap<ZEMUnicodeString, ZEMBaseUnknown_var> _values;
+  // The name under which a value is kept: the meta-class's own copy.
+  const ZEMUnicodeString* KeptName(const ZEMUnicodeString& i_name) const;
+
+  ZEMQUVHashMap<const ZEMUnicodeString*, ZEMBaseUnknown_var, ZEMQUVDataBlockNameHasher, ZEMQUVDataBlockNameComparator>
+      _values;
   unsigned char _updateTransaction = 0;
   unsigned char _privatePropertiesChangedListened = 0;
   ZEMSetValZEMUnicodeString _changedNames;

@@ -9,6 +9,7 @@
 #include "ZEMHashDico.h"
 #include "ZEMIQUVIntrospectable.h"
 #include "ZEMQUVBindingData.h"
+#include "ZEMQUVWatchMode.h"
 
 class ZEMQUVEvent;
 class ZEMQUVEventArgs;
@@ -53,6 +54,13 @@ public:
   // load: no handlers by event name, no SendEvent, no event triggers.
   static int UsePropagatingEvents();
   unsigned char GetPropertiesChangedFlag() const { return _propertiesChangedListened; }
+  // Nonzero when a change of a property could be seen by anyone: a bindings
+  // table, a trigger collection, a "PropertiesChanged" handler or the watch
+  // mode. While it answers 0 the change dispatch would do nothing.
+  int IsChangeObserved() const
+  {
+    return _pBindings || _pTriggerCollection || _propertiesChangedListened || ZEMQUVIsWatchModeOn();
+  }
 
   // The change dispatch, called by a native setter after it stored a new
   // value: bindings, then "PropertiesChanged" (when asked for, listened to
@@ -141,11 +149,12 @@ private:
   ZEMQUVBindingSourceData* FindRecord(const ZEMUnicodeString& i_name, const ZEMQUVObjectGet& i_source);
   void _Cleanup();
 
+  // The flags first: they fill the padding after the component's count.
+  unsigned char _fixed = 0;
+  unsigned char _propertiesChangedListened = 0;
   ZEMQUVEventHandlersSupport* _pSupport = nullptr;
   ZEMHashDico* _pBindings = nullptr;
   ZEMQUVTriggerCollection* _pTriggerCollection = nullptr;
   const ZEMQUVMetaClass* _pQUVMetaClass = nullptr;
   ZEMIQUVIntrospectableEx_var _spIntrospectableEx;
-  unsigned char _fixed = 0;
-  unsigned char _propertiesChangedListened = 0;
 };

@@ -1,8 +1,9 @@
 #pragma once
 // The run-time description of an introspectable class: its names, its parent
 // and the descriptors of its entries. Every entry lookup walks from the class
-// up through its parents; a miss answers the shared empty descriptor of its
-// kind, whose name is "".
+// up through its parents (a table of the resolved entries answers it in one
+// probe); a miss answers the shared empty descriptor of its kind, whose name
+// is "".
 //
 // A process-wide registry finds the meta-class of a class by name (class or
 // declarative name) or by its object-model class, building it on first use
@@ -92,6 +93,14 @@ private:
 
   // Takes one reference and keeps the meta-class until unload.
   static void Register(ZEMQUVMetaClass* i_pMetaClass);
+  // Called by whoever changes an entries map in use: every meta-class then
+  // rebuilds its table of resolved entries before its next lookup.
+  static void EntriesChanged();
+
+  // The entries of this class and its ancestors in one table, the nearest
+  // class winning per (name, kind); built on the first lookup.
+  struct Resolved;
+  const Resolved& GetResolved() const;
 
   template <class D>
   const D& Find(const ZEMUnicodeString& i_name, ZEMQUVDescriptorBase::IntrospectableEntryType i_type,
@@ -106,6 +115,7 @@ private:
   ZEMUnicodeString _className;
   ZEMUnicodeString _declarativeClassName;
   ZEMUnicodeString _aliasClassNamespace;
+  mutable Resolved* _pResolved = nullptr;
 };
 
 // Stores in o_pMetaClass the meta-class that ForName gives for the name and

@@ -40,7 +40,14 @@ public:
   {
     if (_pImpl) return _pImpl->Release();
     if (--_cRef == 0) {
-      Die();
+      if (_pExt) {
+        Die();
+      } else {
+        // Nothing linked to it (a box, an object never asked for an
+        // interface): it dies here.
+        _cRef = kDyingCount;
+        delete this;
+      }
       return 0;
     }
     return _cRef < 0 ? 0 : static_cast<std::uint32_t>(_cRef);
@@ -79,10 +86,24 @@ public:
   ZEMBaseUnknown* FindExtension(const IID& i_iid) const;
   int GetRefCount() const { return _pImpl ? _pImpl->_cRef : _cRef; }
 
+  // Count of a dying component: far below zero, so that references taken and
+  // dropped while it dies never bring it to zero again.
+  static constexpr std::int32_t kDyingCount = INT32_MIN / 2;
+
 private:
   void Die();
+  // Destroys the extensions and the weak reference's link (implementation),
+  // or what an extension kept before it was linked.
+  void ReleaseExtensions();
+  // The table form of the extensions, made from the one-extension form.
+  Extensions* FullExtensions();
 
-  std::int32_t _cRef = 1;
+  // The count comes last so that a derived class's first small fields fill
+  // the padding after it.
   ZEMBaseUnknown* _pImpl = nullptr; // set on extensions: the implementation they serve
-  Extensions* _pExt = nullptr;      // on implementations: weak reference and extensions
+  // On implementations: the weak reference and the extensions, or (lowest
+  // bit set) the one extension itself while there is nothing else to keep.
+  // On an extension linked that way: its interface identifier (lowest bit set).
+  Extensions* _pExt = nullptr;
+  std::int32_t _cRef = 1;
 };

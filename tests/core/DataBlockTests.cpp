@@ -672,3 +672,38 @@ TEST_F(DataBlockTest, NoQuvAssertSilencesTheIntrospectionErrorsOnly)
   EXPECT_EQ(reports.Texts(), (std::vector<std::string>{"i_spPropertyValue|",
                                                        "Attached properties are not defined for ZEMQUVDataBlock.|"}));
 }
+
+// Blocks keep their values under their meta-class's names: a block made
+// before its factory declared more properties, and whose factory is gone,
+// still reads, writes and clones all its values by name.
+TEST_F(ZEMQUVReportTest, BlocksKeepTheirValuesWhenTheirFactoryChangesOrGoes)
+{
+  const ZEMUnicodeString none;
+  DataBlock_var older, newer;
+  {
+    ZEMQUVDataBlockFactory factory;
+    factory.AddProperty("HorizontalOffset", "int", ZEMQUVDataBlockFactory::ReadWrite, none, Int(1), 1, 0, none);
+    older = Own(factory.CreateDataBlock());
+    factory.AddProperty("VerticalOffset", "int", ZEMQUVDataBlockFactory::ReadWrite, none, Int(2), 1, 0, none);
+    newer = Own(factory.CreateDataBlock());
+  }
+  ASSERT_FALSE(older.IsNull());
+  ASSERT_FALSE(newer.IsNull());
+  EXPECT_NE(older->GetQUVMetaClass(), newer->GetQUVMetaClass());
+  EXPECT_EQ(IntValue(older->GetProperty(ZEMUnicodeString("Horizontal") + ZEMUnicodeString("Offset"))), 1);
+  EXPECT_EQ(IntValue(newer->GetProperty("VerticalOffset")), 2);
+  older->SetProperty("HorizontalOffset", Int(11));
+  newer->SetProperty("HorizontalOffset", Int(21));
+  newer->SetProperty("VerticalOffset", Int(22));
+  EXPECT_EQ(IntValue(older->GetProperty("HorizontalOffset")), 11);
+  EXPECT_EQ(IntValue(newer->GetProperty("HorizontalOffset")), 21);
+  DataBlock_var clone = Own(newer->CloneData());
+  newer = nullptr;
+  ASSERT_FALSE(clone.IsNull());
+  EXPECT_EQ(IntValue(clone->GetProperty("HorizontalOffset")), 21);
+  EXPECT_EQ(IntValue(clone->GetProperty("VerticalOffset")), 22);
+  EXPECT_EQ(reports.Count(), 0u);
+  // The older block does not know the later property.
+  EXPECT_TRUE(older->GetProperty("VerticalOffset").IsNull());
+  EXPECT_EQ(reports.Count(), 1u);
+}

@@ -145,3 +145,43 @@ TEST_F(ZEMQUVReportTest, BuilderRows)
   EXPECT_EQ(meta->GetPropertyDescriptor("A").GetOwnerClassName(), ZEMUnicodeString("LocalClass"));
   meta->Release();
 }
+
+// Lookups answer what the walk up the ancestry finds, also after the entries
+// of a class already looked up changed: rows added later to its builder,
+// a row replacing another, an entry of the class that now hides its parent's.
+TEST_F(ZEMQUVReportTest, LookupsFollowEntriesAddedAfterTheFirstLookup)
+{
+  ZEMQUVMetaClass* widget = ZEMQUVMetaClass::ForName("TestWidget");
+  ASSERT_NE(widget, nullptr);
+  ZEMQUVMetaClassBuilder builder;
+  builder._className = "LocalDerivedClass";
+  builder._declarativeClassName = "";
+  builder._aliasClassNamespace = "";
+  const ZEMQUVMetaClassBuilderPropertyStruct first[] = {{"A", nullptr, "int", 0, "", 1, &Zero, nullptr, 1}};
+  builder.SetProperties(1, first);
+  builder.CreateMetaClass(nullptr, "TestWidget");
+  ZEMQUVMetaClass* meta = builder.GetMetaClass();
+  ASSERT_NE(meta, nullptr);
+  ZEMBaseUnknown_var any = ZEMBoxingOfint::Box(5);
+  EXPECT_EQ(IntOf(meta->GetPropertyDescriptor("A").GetGetterPropertyObject()->Get(any.get())), 0);
+  EXPECT_TRUE(meta->GetMethodDescriptor("A").GetName().IsNull()); // the same name, another kind
+  EXPECT_EQ(&meta->GetPropertyDescriptor("Width"), &widget->GetPropertyDescriptor("Width"));
+  EXPECT_TRUE(meta->GetPropertyDescriptor("B").GetName().IsNull());
+  EXPECT_EQ(IntOf(meta->GetPropertyDescriptor("A").GetGetterPropertyObject()->Get(any.get())), 0);
+
+  const ZEMQUVMetaClassBuilderPropertyStruct later[] = {
+      {"A", nullptr, "int", 0, "", 1, &One, nullptr, 1}, // replaces the row looked up above
+      {"B", nullptr, "int", 0, "", 1, &One, nullptr, 1},
+      {"Width", nullptr, "int", 0, "", 1, &Zero, nullptr, 1}}; // hides the parent's
+  builder.SetProperties(3, later);
+  EXPECT_EQ(IntOf(meta->GetPropertyDescriptor("A").GetGetterPropertyObject()->Get(any.get())), 1);
+  EXPECT_EQ(meta->GetPropertyDescriptor("B").GetName(), ZEMUnicodeString("B"));
+  EXPECT_EQ(meta->GetPropertyDescriptor("Width").GetOwnerClassName(), ZEMUnicodeString("LocalDerivedClass"));
+  EXPECT_EQ(widget->GetPropertyDescriptor("Width").GetOwnerClassName(), ZEMUnicodeString("TestWidget"));
+  const ZEMQUVMetaClassBuilderEventStruct events[] = {{"Tapped", nullptr}};
+  builder.SetEvents(1, events);
+  EXPECT_EQ(meta->GetEventDescriptor("Tapped").GetName(), ZEMUnicodeString("Tapped"));
+  EXPECT_TRUE(meta->GetPropertyDescriptor("Tapped").GetName().IsNull());
+  EXPECT_TRUE(reports.Texts().empty());
+  meta->Release();
+}

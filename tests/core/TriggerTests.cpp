@@ -201,3 +201,45 @@ TEST_F(ZEMQUVReportTest, TriggerCollectionRules)
   items->Remove(ZEMBaseUnknown_var());
   EXPECT_EQ(reports.Texts(), (std::vector<std::string>{"i_object|"}));
 }
+
+// A native setter skips the change dispatch only while nothing could observe
+// the change; whatever is added later (a binding, a trigger, the watch mode)
+// is seen from the next change on.
+TEST_F(ZEMQUVReportTest, ObserversAddedAfterUnobservedChangesSeeTheNextOnes)
+{
+  ZEMBaseUnknown_var source = MakeTestObject("TestWidget");
+  ZEMBaseUnknown_var target = MakeTestObject("TestWidget");
+  ZEMQUVIntrospectableAdapter* adapter = AdapterOf(source);
+  EXPECT_FALSE(adapter->IsChangeObserved());
+  Intro(source)->SetProperty("Width", ZEMBoxingOfint::Box(5));
+  EXPECT_EQ(IntOf(Intro(target)->GetProperty("Width")), 10);
+
+  ZEMQUVIntrospectableAdapterAccess::Bind(source, "Width", target, "Width");
+  EXPECT_TRUE(adapter->IsChangeObserved());
+  Intro(source)->SetProperty("Width", ZEMBoxingOfint::Box(6));
+  EXPECT_EQ(IntOf(Intro(target)->GetProperty("Width")), 6);
+
+  ZEMBaseUnknown_var other = MakeTestObject("TestWidget");
+  ZEMQUVIntrospectableAdapter* otherAdapter = AdapterOf(other);
+  auto setter = MakeSetter(target, "Title", ZEMBoxingOfZEMUnicodeString::Box("seen"));
+  auto trigger = Make<ZEMQUVTrigger>();
+  trigger->SetProperty("Visible");
+  trigger->SetTriggeringValue(ZEMBoxingOfbool::Box(true).get());
+  trigger->Append(static_cast<ZEMBaseUnknown*>(setter.get()));
+  Intro(other)->SetProperty("Visible", ZEMBoxingOfbool::Box(true));
+  EXPECT_EQ(TextOf(Intro(target)->GetProperty("Title")), "untitled");
+  Intro(other)->SetProperty("Visible", ZEMBoxingOfbool::Box(false));
+  otherAdapter->AddTrigger(trigger.get());
+  EXPECT_TRUE(otherAdapter->IsChangeObserved());
+  Intro(other)->SetProperty("Visible", ZEMBoxingOfbool::Box(true));
+  EXPECT_EQ(TextOf(Intro(target)->GetProperty("Title")), "seen");
+
+  ZEMBaseUnknown_var quiet = MakeTestObject("TestWidget");
+  ZEMQUVIntrospectableAdapter* quietAdapter = AdapterOf(quiet);
+  EXPECT_FALSE(quietAdapter->IsChangeObserved());
+  ZEMQUVSetWatchMode(1);
+  EXPECT_TRUE(quietAdapter->IsChangeObserved());
+  ZEMQUVSetWatchMode(0);
+  EXPECT_FALSE(quietAdapter->IsChangeObserved());
+  EXPECT_EQ(reports.Count(), 0u);
+}

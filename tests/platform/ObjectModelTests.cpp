@@ -329,3 +329,67 @@ TEST(ObjectModel, FindPathSearchesRootsInOrder)
   EXPECT_TRUE(ZEMFindPath("../lib/libOstrel.so", (lib + "/x").c_str()).IsNull());
   EXPECT_TRUE(ZEMFindPath("lib/libOstrel.so", nullptr).IsNull());
 }
+
+// The extensions of a component stay found and are destroyed with it in every
+// order of arrival: one adapter alone, then a second extension and a weak
+// reference; or the weak reference first.
+TEST(ObjectModel, ExtensionsAndWeakReferenceInAnyOrder)
+{
+  const IID iidOther = {0x44444444, 0x5555, 0x6666, {9, 9, 9, 9, 9, 9, 9, 9}};
+  s_adaptersAlive = 0;
+  {
+    auto impl = ZEMBaseUnknown_var::Adopt(new TestImpl());
+    TestItf_var a(impl.get());
+    ASSERT_FALSE(a.IsNull());
+    EXPECT_EQ(impl->FindExtension(IID_TestItf), static_cast<ZEMBaseUnknown*>(a.get()));
+    EXPECT_EQ(impl->FindExtension(iidOther), nullptr);
+    ZEMSysWeakRef* w = impl->GetComponentWeakRef();
+    w->AddRef();
+    EXPECT_EQ(a->GetComponentWeakRef(), w);
+    // A second extension, linked by hand as a TIE object is.
+    ZEMBaseUnknown* second = new TestAdapter();
+    EXPECT_EQ(impl->LinkExtension(iidOther, second, true), second);
+    EXPECT_EQ(impl->FindExtension(IID_TestItf), static_cast<ZEMBaseUnknown*>(a.get()));
+    EXPECT_EQ(a->FindExtension(iidOther), second);
+    EXPECT_EQ(second->GetImpl(), impl.get());
+    EXPECT_EQ(impl->LinkExtension(iidOther, second, true), second); // already linked: kept
+    EXPECT_EQ(impl->GetComponentWeakRef(), w);
+    EXPECT_EQ(second->GetComponentWeakRef(), w);
+    EXPECT_EQ(w->GetObject(), impl.get());
+    EXPECT_EQ(s_adaptersAlive, 2);
+    a = nullptr;
+    impl = nullptr;
+    EXPECT_EQ(w->GetObject(), nullptr);
+    w->Release();
+  }
+  EXPECT_EQ(s_adaptersAlive, 0);
+  {
+    // One adapter and a weak reference, no table: both go with the component.
+    auto impl = ZEMBaseUnknown_var::Adopt(new TestImpl());
+    TestItf_var a(impl.get());
+    ZEMSysWeakRef* w = a->GetComponentWeakRef();
+    w->AddRef();
+    EXPECT_EQ(impl->GetComponentWeakRef(), w);
+    ZEMBaseUnknown_WR weak(impl.get());
+    EXPECT_EQ(weak.Get(), impl.get());
+    a = nullptr;
+    impl = nullptr;
+    EXPECT_EQ(w->GetObject(), nullptr);
+    EXPECT_TRUE(weak.IsNull());
+    w->Release();
+  }
+  EXPECT_EQ(s_adaptersAlive, 0);
+  {
+    auto impl = ZEMBaseUnknown_var::Adopt(new TestImpl());
+    ZEMSysWeakRef* w = impl->GetComponentWeakRef();
+    w->AddRef();
+    TestItf_var a(impl.get());
+    EXPECT_EQ(a->GetComponentWeakRef(), w);
+    EXPECT_EQ(impl->FindExtension(IID_TestItf), static_cast<ZEMBaseUnknown*>(a.get()));
+    a = nullptr;
+    impl = nullptr;
+    EXPECT_EQ(w->GetObject(), nullptr);
+    w->Release();
+  }
+  EXPECT_EQ(s_adaptersAlive, 0);
+}

@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ZEMBoxingOfZEMAngle.h"
@@ -344,4 +345,53 @@ TEST_F(ZEMQUVReportTest, ExportedUnstreamersExistForEveryTypeButUnicodeString)
     std::string boa = std::string("CreateBOAZEMIQUVValuesZEMBoxingOf") + c.type;
     EXPECT_NE(ZEMGetEntryPoint("Brannox", boa.c_str()).function, nullptr) << boa;
   }
+}
+
+// Box storage reuses the blocks of dropped boxes: every box keeps its own
+// value whatever was made and dropped around it, on this thread or another
+// one (a box may be dropped on a thread other than the one that made it).
+TEST(Boxes, EveryBoxKeepsItsValueWhileOthersComeAndGo)
+{
+  auto check = [](int i_seed) {
+    std::vector<ZEMBaseUnknown_var> kept;
+    for (int round = 0; round < 3; ++round) {
+      std::vector<ZEMBaseUnknown_var> made;
+      for (int i = 0; i < 3000; ++i) {
+        const int v = i_seed + round * 10000 + i;
+        made.push_back(i % 3 == 0   ? ZEMBoxingOfint::Box(v)
+                       : i % 3 == 1 ? ZEMBoxingOfdouble::Box(v + 0.5)
+                                    : ZEMBoxingOfZEMUnicodeString::Box(std::to_string(v).c_str()));
+      }
+      for (std::size_t i = 0; i < made.size(); i += 7) kept.push_back(made[i]);
+      made.clear(); // the rest goes back to the storage and is made anew in the next round
+    }
+    int n = 0;
+    for (int round = 0; round < 3; ++round)
+      for (int i = 0; i < 3000; i += 7, ++n) {
+        const int v = i_seed + round * 10000 + i;
+        const ZEMBaseUnknown_var& box = kept[n];
+        if (i % 3 == 0) {
+          int got = 0;
+          EXPECT_EQ(ZEMBoxingOfint::Unbox(box, got), S_OK);
+          EXPECT_EQ(got, v);
+        } else if (i % 3 == 1) {
+          double got = 0;
+          EXPECT_EQ(ZEMBoxingOfdouble::Unbox(box, got), S_OK);
+          EXPECT_EQ(got, v + 0.5);
+        } else {
+          ZEMUnicodeString got;
+          EXPECT_EQ(ZEMBoxingOfZEMUnicodeString::Unbox(box, got), S_OK);
+          EXPECT_EQ(got.ConvertToUTF8(), std::to_string(v));
+        }
+      }
+    return kept;
+  };
+  std::vector<ZEMBaseUnknown_var> fromOtherThread;
+  std::thread worker([&] { fromOtherThread = check(500000); });
+  worker.join();
+  std::vector<ZEMBaseUnknown_var> here = check(100);
+  fromOtherThread.clear(); // dropped here, made there
+  std::vector<ZEMBaseUnknown_var> again = check(900000);
+  EXPECT_FALSE(again.empty());
+  EXPECT_NE(ZEMBoxingOfint::Box(1000).get(), ZEMBoxingOfint::Box(1000).get());
 }

@@ -15,7 +15,6 @@ void DefaultHandler(ZEMQUVCheckKind i_kind, const char* i_expression, const char
 }
 
 std::atomic<ZEMQUVCheckHandler> s_handler{&DefaultHandler};
-std::atomic<int> s_watchMode{0};
 
 // Reports name the source file by its base name: the folders are those of
 // the machine that built the code (the library's or the caller's), which do
@@ -67,5 +66,7 @@ void Check_Handler_Failed__(const char* i_expression, const char* i_file, int i_
   Report(ZEMQUVCheckKind::Handler, i_expression, i_file, i_line, i_message);
 }
 
-int isR5T() { return s_watchMode.load(std::memory_order_relaxed); }
-int ZEMQUVSetWatchMode(int i_on) { return s_watchMode.exchange(i_on ? 1 : 0); }
+std::atomic<int> g_ZEMQUVWatchMode{0};
+
+int isR5T() { return g_ZEMQUVWatchMode.load(std::memory_order_relaxed); }
+int ZEMQUVSetWatchMode(int i_on) { return g_ZEMQUVWatchMode.exchange(i_on ? 1 : 0); }

@@ -204,9 +204,47 @@ struct ZEMBaseUnknown::Extensions
 };
 
 namespace {
-// Count of a dying component: far below zero, so that references taken and
-// dropped while it dies never bring it to zero again.
-constexpr std::int32_t kDying = INT32_MIN / 2;
+constexpr std::int32_t kDying = ZEMBaseUnknown::kDyingCount;
+
+// The one-extension form. While a component has one extension and nothing
+// else to keep, its _pExt points at that extension (lowest bit set). The
+// extension, whose own count and _pExt serve nothing once it is linked, keeps
+// in them the index of its interface identifier and the component's weak
+// reference when one was made (second bit set).
+constexpr std::uintptr_t kSingle = 1, kWeak = 2, kTags = 3;
+bool HasTag(const void* i_p, std::uintptr_t i_tag) { return reinterpret_cast<std::uintptr_t>(i_p) & i_tag; }
+template <class T>
+T* Untagged(const void* i_p)
+{
+  return reinterpret_cast<T*>(reinterpret_cast<std::uintptr_t>(i_p) & ~kTags);
+}
+template <class T>
+T* Tagged(const void* i_p, std::uintptr_t i_tag)
+{
+  return reinterpret_cast<T*>(reinterpret_cast<std::uintptr_t>(i_p) | i_tag);
+}
+static_assert(alignof(ZEMSysWeakRef) >= 4 && alignof(ZEMBaseUnknown) >= 4, "two free low bits");
+
+// The interface identifiers of extensions, by index, for the life of the
+// process; readers take no lock. -1 once the table is full (the table form
+// of the extensions is then used).
+constexpr int kMaxIIDs = 256;
+IID s_iids[kMaxIIDs];
+std::atomic<int> s_iidCount{0};
+int InternIID(const IID& i_iid)
+{
+  int n = s_iidCount.load(std::memory_order_acquire);
+  for (int i = 0; i < n; ++i)
+    if (s_iids[i] == i_iid) return i;
+  kwo::internal::om_guard guard;
+  n = s_iidCount.load(std::memory_order_relaxed);
+  for (int i = 0; i < n; ++i)
+    if (s_iids[i] == i_iid) return i;
+  if (n == kMaxIIDs) return -1;
+  s_iids[n] = i_iid;
+  s_iidCount.store(n + 1, std::memory_order_release);
+  return n;
+}
 
 void DestroyExtensions(ZEMBaseUnknown::Extensions* i_pExt)
 {
@@ -222,44 +260,82 @@ void DestroyExtensions(ZEMBaseUnknown::Extensions* i_pExt)
 }
 } // namespace
 
+void ZEMBaseUnknown::ReleaseExtensions()
+{
+  if (!_pExt) return;
+  if (HasTag(_pExt, kWeak)) {
+    _pExt = nullptr; // an extension's copy of its implementation's weak reference
+    return;
+  }
+  if (HasTag(_pExt, kSingle)) {
+    ZEMBaseUnknown* e = Untagged<ZEMBaseUnknown>(_pExt);
+    ZEMSysWeakRef* weak = Untagged<ZEMSysWeakRef>(e->_pExt);
+    e->_pExt = nullptr;
+    _pExt = nullptr; // gone from the implementation before it is destroyed
+    if (weak) {
+      weak->_pObject = nullptr;
+      weak->Release();
+    }
+    delete e;
+    return;
+  }
+  if (_pExt->weak) _pExt->weak->_pObject = nullptr;
+  DestroyExtensions(_pExt);
+  delete _pExt;
+  _pExt = nullptr;
+}
+
+ZEMBaseUnknown::Extensions* ZEMBaseUnknown::FullExtensions()
+{
+  if (_pExt && !HasTag(_pExt, kTags)) return _pExt;
+  auto* full = new Extensions();
+  if (_pExt) {
+    ZEMBaseUnknown* e = Untagged<ZEMBaseUnknown>(_pExt);
+    full->weak = Untagged<ZEMSysWeakRef>(e->_pExt);
+    e->_pExt = nullptr;
+    full->items.push_back({s_iids[e->_cRef], e});
+  }
+  _pExt = full;
+  return full;
+}
+
 void ZEMBaseUnknown::Die()
 {
   _cRef = kDying;
-  if (_pExt) {
-    if (_pExt->weak) _pExt->weak->_pObject = nullptr;
-    DestroyExtensions(_pExt);
-    delete _pExt;
-    _pExt = nullptr;
-  }
+  if (_pExt) ReleaseExtensions();
   delete this;
 }
 
 ZEMBaseUnknown::~ZEMBaseUnknown()
 {
   // A component deleted without going through Release still cleans up.
-  if (_pExt) {
-    if (_pExt->weak) _pExt->weak->_pObject = nullptr;
-    DestroyExtensions(_pExt);
-    delete _pExt;
-    _pExt = nullptr;
-  }
+  if (_pExt) ReleaseExtensions();
 }
 
 ZEMSysWeakRef* ZEMBaseUnknown::GetComponentWeakRef()
 {
   if (_pImpl) return _pImpl->GetComponentWeakRef();
   if (_cRef <= 0) return nullptr; // dying
-  if (!_pExt) _pExt = new Extensions();
-  if (!_pExt->weak) _pExt->weak = new ZEMSysWeakRef(this);
-  return _pExt->weak;
+  if (_pExt && HasTag(_pExt, kSingle)) {
+    ZEMBaseUnknown* e = Untagged<ZEMBaseUnknown>(_pExt);
+    if (!e->_pExt) e->_pExt = Tagged<Extensions>(new ZEMSysWeakRef(this), kWeak);
+    return Untagged<ZEMSysWeakRef>(e->_pExt);
+  }
+  Extensions* ext = FullExtensions();
+  if (!ext->weak) ext->weak = new ZEMSysWeakRef(this);
+  return ext->weak;
 }
 
 ZEMBaseUnknown* ZEMBaseUnknown::FindExtension(const IID& i_iid) const
 {
   if (_pImpl) return _pImpl->FindExtension(i_iid);
-  if (_pExt)
-    for (const auto& it : _pExt->items)
-      if (it.iid == i_iid) return it.object;
+  if (!_pExt) return nullptr;
+  if (HasTag(_pExt, kSingle)) {
+    ZEMBaseUnknown* e = Untagged<ZEMBaseUnknown>(_pExt);
+    return s_iids[e->_cRef] == i_iid ? e : nullptr;
+  }
+  for (const auto& it : _pExt->items)
+    if (it.iid == i_iid) return it.object;
   return nullptr;
 }
 
@@ -271,10 +347,17 @@ ZEMBaseUnknown* ZEMBaseUnknown::LinkExtension(const IID& i_iid, ZEMBaseUnknown* 
     return existing;
   }
   if (!i_owned) return i_pExtension;
-  if (!_pExt) _pExt = new Extensions();
   i_pExtension->_pImpl = this;
+  if (!_pExt && !i_pExtension->_pExt) {
+    const int index = InternIID(i_iid);
+    if (index >= 0) {
+      i_pExtension->_cRef = index; // the count is its implementation's from now on
+      _pExt = Tagged<Extensions>(i_pExtension, kSingle);
+      return i_pExtension;
+    }
+  }
   i_pExtension->_cRef = 0; // its count is its implementation's from now on
-  _pExt->items.push_back({i_iid, i_pExtension});
+  FullExtensions()->items.push_back({i_iid, i_pExtension});
   return i_pExtension;
 }
 

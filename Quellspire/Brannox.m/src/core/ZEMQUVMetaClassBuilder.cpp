@@ -32,6 +32,7 @@ ZEMUnicodeString ZEMQUVMetaClassBuilder::OwnerName() const
 
 void ZEMQUVMetaClassBuilder::Store(const ZEMUnicodeString& i_key, ZEMQUVDescriptorBase* i_pDescriptor)
 {
+  ZEMQUVMetaClass::EntriesChanged(); // the map may already serve a meta-class
   ZEMQUVDescriptorBase** existing = _pEntries->Locate(i_key);
   if (!existing) {
     _pEntries->Set(i_key, i_pDescriptor);
@@ -128,6 +129,7 @@ void ZEMQUVMetaClassBuilder::SetEvents(const int& i_count, const ZEMQUVMetaClass
   for (int i = 0; i < i_count; ++i) {
     const ZEMQUVMetaClassBuilderEventStruct& row = i_pEvents[i];
     if (_pEntries->Contains(row.name)) continue; // a name already taken keeps its entry
+    ZEMQUVMetaClass::EntriesChanged();
     _pEntries->Set(row.name, new ZEMQUVEventDescriptor(row.name, row.eventFunc, owner));
   }
 }

@@ -2,8 +2,10 @@
 // time, with checked writes, update transactions and the private change event.
 #include "ZEMQUVDataBlock.h"
 
+#include <mutex>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "ZEMFillDictionary.h"
 #include "ZEMIQUVValues.h"
@@ -21,6 +23,9 @@ ZEM_IMPLEMENT_CLASS(ZEMQUVDataBlock, ZEMMetaClass::Implementation, ZEMQUVIntrosp
 
 namespace {
 typedef ZEMQUVHashMap<ZEMUnicodeString, ZEMBaseUnknown_var> ValuesMap;
+typedef ZEMQUVHashMap<const ZEMUnicodeString*, ZEMBaseUnknown_var, ZEMQUVDataBlockNameHasher,
+                      ZEMQUVDataBlockNameComparator>
+    BlockValues;
 
 // NO_QUV_ASSERT silences the three "Introspection error" reports; each
 // report reads it once, the first time it is reached.
@@ -72,10 +77,26 @@ ZEMQUVDataBlock::ZEMQUVDataBlock(ZEMQUVMetaClass* i_pMetaClass)
 
 ZEMQUVDataBlock::~ZEMQUVDataBlock() = default;
 
+const ZEMUnicodeString* ZEMQUVDataBlock::KeptName(const ZEMUnicodeString& i_name) const
+{
+  if (const ZEMQUVMetaClass* meta = GetQUVMetaClass()) {
+    const ZEMUnicodeString& declared = meta->GetPropertyDescriptor(i_name).GetName();
+    if (declared == i_name) return &declared;
+  }
+  // A name the meta-class does not declare: one copy for the process.
+  static std::mutex* s_pMutex = new std::mutex();
+  static std::vector<const ZEMUnicodeString*>* s_pNames = new std::vector<const ZEMUnicodeString*>();
+  std::lock_guard<std::mutex> lock(*s_pMutex);
+  for (const ZEMUnicodeString* name : *s_pNames)
+    if (*name == i_name) return name;
+  s_pNames->push_back(new ZEMUnicodeString(i_name));
+  return s_pNames->back();
+}
+
 void ZEMQUVDataBlock::InitProperty(const ZEMUnicodeString& i_name, const ZEMBaseUnknown_var& i_value)
 {
   if (i_name.IsNull()) Check_TRUE_Failed__("!i_name.IsNull()", __FILE__, __LINE__);
-  _values.Set(i_name, i_value);
+  _values.Set(KeptName(i_name), i_value);
 }
 
 // ---------------------------------------------------------------------------
@@ -92,7 +113,7 @@ ZEMBaseUnknown_var ZEMQUVDataBlock::GetProperty(const ZEMUnicodeString& i_proper
     Check_TRUE_Failed__("!i_propertyName.IsNull()", __FILE__, __LINE__);
     return ZEMBaseUnknown_var();
   }
-  if (const ZEMBaseUnknown_var* stored = static_cast<const ValuesMap&>(_values).Locate(i_propertyName)) return *stored;
+  if (const ZEMBaseUnknown_var* stored = static_cast<const BlockValues&>(_values).Locate(&i_propertyName)) return *stored;
   if (meta->GetPropertyDescriptor(i_propertyName).GetName().IsNull() && !SilentUnknownOnGet()) {
     const std::string message =
         "The property " + i_propertyName.ConvertToUTF8() + " can't be found on object of type " + ClassNameOf(meta);
@@ -161,7 +182,7 @@ void ZEMQUVDataBlock::SetProperty(const ZEMUnicodeString& i_propertyName, const 
   ZEMBaseUnknown_var keepAlive(static_cast<ZEMBaseUnknown*>(this));
   // The caller's name may live in a map that the dispatch changes.
   const ZEMUnicodeString name(i_propertyName);
-  _values.Set(name, i_spPropertyValue);
+  _values.Set(KeptName(name), i_spPropertyValue);
 
   // Bindings, triggers and the watcher see every write at once;
   // "PropertiesChanged" waits for the end of a transaction.
@@ -335,7 +356,7 @@ ZEMQUVDataBlock* ZEMQUVDataBlock::CloneData() const
   ZEMQUVArray<ZEMUnicodeString> names;
   GetPropertiesList(names);
   for (const ZEMUnicodeString& name : names) {
-    const ZEMBaseUnknown_var* sspPropertyCBU = _values.Locate(name);
+    const ZEMBaseUnknown_var* sspPropertyCBU = _values.Locate(&name);
     if (!sspPropertyCBU) {
       Check_Pointer_Failed__("sspPropertyCBU", __FILE__, __LINE__);
       clone->Release();

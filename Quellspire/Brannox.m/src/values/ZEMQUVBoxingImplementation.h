@@ -8,6 +8,7 @@
 #include "ZEMQUVCheck.h"
 #include "core/ZEMQUVRegistration.h"
 #include "values/ZEMQUVBoxEquality.h"
+#include "values/ZEMQUVBoxStorage.h"
 
 namespace ZEMQUVBoxing {
 // The binary streaming stubs: no box streams itself (the binary codecs work
@@ -24,6 +25,15 @@ inline int BinaryStub(const char* i_function, const char* i_message, const char*
 #define ZEMQUV_IMPLEMENT_BOXING_BASE(TypeName, ValueT, Rule, StreamMessage, UnstreamMessage)                  \
   ZEM_IMPLEMENT_CLASS(ZEMBoxingOf##TypeName, ZEMMetaClass::Implementation, ZEMIQUVValues::MetaObject(), "ZEMNull", \
                       "Quellspire")                                                                           \
+  void* ZEMBoxingOf##TypeName::operator new(std::size_t i_size)                                                \
+  {                                                                                                            \
+    static_assert(alignof(ValueT) <= 8, "box storage blocks are 8-byte aligned");                             \
+    return ZEMQUVBoxStorage::Allocate(i_size);                                                                 \
+  }                                                                                                            \
+  void ZEMBoxingOf##TypeName::operator delete(void* i_pBlock, std::size_t i_size)                              \
+  {                                                                                                            \
+    ZEMQUVBoxStorage::Free(i_pBlock, i_size);                                                                  \
+  }                                                                                                            \
   ZEMBoxingOf##TypeName::ZEMBoxingOf##TypeName(const ValueT& i_value) : _value(i_value) {}                     \
   ZEMBoxingOf##TypeName::~ZEMBoxingOf##TypeName() = default;                                                   \
   ZEMBoxingOf##TypeName* ZEMBoxingOf##TypeName::Cast(const ZEMBaseUnknown* i_pObject)                          \
