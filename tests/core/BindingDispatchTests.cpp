@@ -108,6 +108,36 @@ TEST(BindingDispatch, TargetsStillBoundWhenReachedGetTheChange)
   }
 }
 
+// After the first write of a dispatch, int targets of one record are written
+// the short way; a target of another type among them, or one that died, must
+// still be handled as the first one would be.
+TEST(BindingDispatch, LaterTargetsOfMixedKindsAndDeadOnes)
+{
+  ZEMBaseUnknown_var source = MakeTestObject("TestWidget");
+  ZEMBaseUnknown_var first = MakeTestObject("TestWidget");
+  ZEMBaseUnknown_var dead = MakeTestObject("TestWidget");
+  ZEMBaseUnknown_var text = MakeTestObject("TestWidget");
+  ZEMBaseUnknown_var alsoDead = MakeTestObject("TestButton");
+  ZEMBaseUnknown_var last = MakeTestObject("TestButton");
+  Intro(source)->GetProperty("Width"); // caches the meta-class, which counting needs
+  Access::Bind(source, "Width", first, "Width");
+  Access::Bind(source, "Width", dead, "Width");
+  Access::Bind(source, "Width", text, "Title"); // int to string: boxed, and ignored
+  Access::Bind(source, "Width", alsoDead, "Width");
+  Access::Bind(source, "Width", last, "Width");
+  dead = nullptr;
+  alsoDead = nullptr;
+  Intro(source)->SetProperty("Width", ZEMBoxingOfint::Box(33));
+  EXPECT_EQ(WidthOf(first), 33);
+  EXPECT_EQ(TextOf(Intro(text)->GetProperty("Title")), "untitled");
+  EXPECT_EQ(WidthOf(text), 10);
+  EXPECT_EQ(WidthOf(last), 33);
+  EXPECT_EQ(AdapterOf(source)->GetNbListener("Width"), 3u);
+  Intro(source)->SetProperty("Width", ZEMBoxingOfint::Box(34));
+  EXPECT_EQ(WidthOf(first), 34);
+  EXPECT_EQ(WidthOf(last), 34);
+}
+
 namespace {
 // Points the variable the caller of SetAttachedProperty passed at another
 // object, from a target setter run by the attached dispatch.

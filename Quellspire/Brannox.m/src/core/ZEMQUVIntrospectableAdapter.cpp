@@ -654,6 +654,29 @@ int FindTarget(const ZEMQUVDynArray<ZEMQUVBindingTargetData>& i_targets, const T
   return -1;
 }
 
+// The common step of a change dispatch, once the frame holds the source and
+// its read type is int: a plain int getter into a plain int setter, exactly
+// as ApplyProperty writes it, without its general checks. Answers 1 when it
+// wrote, 0 for a dead target and -1 when the target needs ApplyProperty.
+int ApplyIntStep(ZEMQUVChangeFrame& io_frame, ZEMQUVPropertyGetter* i_pGetter, ZEMQUVBindingTargetData& i_target)
+{
+  ZEMBaseUnknown* targetObject = i_target._pTarget ? i_target._pTarget->GetObject() : nullptr;
+  if (!targetObject || ChildDied(i_target._pTargetChild)) return 0;
+  ZEMQUVPropertySetter* setter = i_target._pSetter;
+  if (!setter || setter->GetPropertyType() != ZEMQUVIntPropertyType) return -1;
+  // As in ApplyProperty: the target, its setters and (by the frame) the
+  // source stay alive through the write; i_target is not used after it.
+  ZEMBaseUnknown_var keepTarget(targetObject);
+  Hold<ZEMQUVPropertySetter> keepSetter(setter);
+  Hold<ZEMQUVAttachedPropertySetter> keepAttachedSetter(i_target._pAttachedSetter);
+  const int value = i_pGetter->Get_int(io_frame.source.get());
+  io_frame.carried = ZEMQUVChangeFrame::Int;
+  io_frame.intValue = value;
+  setter->Set_int(targetObject, value);
+  io_frame.carried = ZEMQUVChangeFrame::Nothing;
+  return 1;
+}
+
 // Whether a value read back from the source is the one that was carried:
 // the same object, equal boxes, the same component, or two boxes of one
 // class that both equal nothing, not even themselves (a NaN, which Equals
@@ -801,7 +824,12 @@ void ZEMQUVIntrospectableAdapter::ApplyBindings(const ZEMUnicodeString& i_name, 
       // this step changes the list.
       const bool hasNext = i + 1 < count;
       const TargetPointers next = hasNext ? TargetPointers(entries[i + 1]) : TargetPointers();
-      if (!ApplyProperty(record, target, &frame)) {
+      int written = -1;
+      if (frame.record == record && frame.sourceType == ZEMQUVIntPropertyType && record->_pGetter &&
+          !frame.source.IsNull())
+        written = ApplyIntStep(frame, record->_pGetter, target);
+      if (written < 0) written = ApplyProperty(record, target, &frame);
+      if (!written) {
         // A dead target is dropped; the later ones move down into its place.
         targets.RemoveAt(i);
         generation = ++s_bindingsGeneration;
@@ -861,7 +889,7 @@ void ZEMQUVIntrospectableAdapter::DispatchModifyProperty(const ZEMUnicodeString&
   ApplyBindings(i_name, nullptr);
 
   // 2. Triggers watching the property.
-  ReactTriggers(i_name, nullptr);
+  if (_pTriggerCollection) ReactTriggers(i_name, nullptr);
 
   // In watch mode the change is logged for tooling. Whatever the watcher
   // answers, the dispatch goes on; a dump model that the watcher cannot read
