@@ -12,10 +12,16 @@
 
 std::u16string ZEMSysUTF8ToUTF16(std::string_view i_utf8)
 {
-  std::u16string out;
-  out.reserve(i_utf8.size());
   const unsigned char* p = reinterpret_cast<const unsigned char*>(i_utf8.data());
   const unsigned char* end = p + i_utf8.size();
+  // Most texts (property names, keys, numbers) are ASCII: their leading
+  // ASCII run is widened in one pass, the rest decoded below.
+  const unsigned char* ascii = p;
+  while (ascii < end && *ascii < 0x80) ++ascii;
+  std::u16string out(static_cast<size_t>(ascii - p), u'\0');
+  for (size_t i = 0; p < ascii; ++i, ++p) out[i] = static_cast<char16_t>(*p);
+  if (p == end) return out;
+  out.reserve(i_utf8.size());
   while (p < end) {
     unsigned char c = *p;
     if (c < 0x80) { out += static_cast<char16_t>(c); ++p; continue; }
