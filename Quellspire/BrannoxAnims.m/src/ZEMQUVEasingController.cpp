@@ -296,25 +296,17 @@ float ZEMQUVEasingController::BounceInOutEase(float t, float b, float c, float d
 
 float ZEMQUVEasingController::Evaluate(EasingMode i_mode, float t, float b, float c, float d)
 {
-  // One jump on the mode, each curve inlined behind it (no second call through a table).
-  switch (static_cast<unsigned int>(i_mode)) {
-#define ZEMQUV_EASING_CASE(Mode) \
-  case Mode:                      \
-    return Mode##Ease(t, b, c, d);
-    ZEMQUV_EASING_CASE(QuadIn) ZEMQUV_EASING_CASE(QuadOut) ZEMQUV_EASING_CASE(QuadInOut)
-    ZEMQUV_EASING_CASE(CubicIn) ZEMQUV_EASING_CASE(CubicOut) ZEMQUV_EASING_CASE(CubicInOut)
-    ZEMQUV_EASING_CASE(QuartIn) ZEMQUV_EASING_CASE(QuartOut) ZEMQUV_EASING_CASE(QuartInOut)
-    ZEMQUV_EASING_CASE(QuintIn) ZEMQUV_EASING_CASE(QuintOut) ZEMQUV_EASING_CASE(QuintInOut)
-    ZEMQUV_EASING_CASE(SineIn) ZEMQUV_EASING_CASE(SineOut) ZEMQUV_EASING_CASE(SineInOut)
-    ZEMQUV_EASING_CASE(ExpoIn) ZEMQUV_EASING_CASE(ExpoOut) ZEMQUV_EASING_CASE(ExpoInOut)
-    ZEMQUV_EASING_CASE(CircIn) ZEMQUV_EASING_CASE(CircOut) ZEMQUV_EASING_CASE(CircInOut)
-    ZEMQUV_EASING_CASE(ElasticIn) ZEMQUV_EASING_CASE(ElasticOut) ZEMQUV_EASING_CASE(ElasticInOut)
-    ZEMQUV_EASING_CASE(BackIn) ZEMQUV_EASING_CASE(BackOut) ZEMQUV_EASING_CASE(BackInOut)
-    ZEMQUV_EASING_CASE(BounceIn) ZEMQUV_EASING_CASE(BounceOut) ZEMQUV_EASING_CASE(BounceInOut)
-#undef ZEMQUV_EASING_CASE
-  default: // Linear, and any int outside the enumeration
-    return LinearEase(t, b, c, d);
-  }
+  typedef float (*Curve)(float, float, float, float);
+  static const Curve s_curves[31] = {
+      &LinearEase,     &QuadInEase,      &QuadOutEase,      &QuadInOutEase,   &CubicInEase,     &CubicOutEase,
+      &CubicInOutEase, &QuartInEase,     &QuartOutEase,     &QuartInOutEase,  &QuintInEase,     &QuintOutEase,
+      &QuintInOutEase, &SineInEase,      &SineOutEase,      &SineInOutEase,   &ExpoInEase,      &ExpoOutEase,
+      &ExpoInOutEase,  &CircInEase,      &CircOutEase,      &CircInOutEase,   &ElasticInEase,   &ElasticOutEase,
+      &ElasticInOutEase, &BackInEase,    &BackOutEase,      &BackInOutEase,   &BounceInEase,    &BounceOutEase,
+      &BounceInOutEase};
+  const unsigned int mode = static_cast<unsigned int>(i_mode);
+  if (mode > 30) return LinearEase(t, b, c, d);
+  return s_curves[mode](t, b, c, d);
 }
 
 ZEMQUV_IMPLEMENT_ENUMFACTORY(ExportedByBrannoxC, ZEMQUVEasingController__EasingMode, "Linear", "QuadIn", "QuadOut",
