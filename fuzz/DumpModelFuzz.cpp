@@ -19,6 +19,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "FuzzDumpModelRoot.h"
 #include "ZEMFillDictionary.h"
 #include "ZEMQUVIntroDumpServices.h"
 #include "ZEMQUVMetaClass.h"
@@ -26,8 +27,6 @@
 
 namespace {
 
-std::filesystem::path s_root;
-std::filesystem::path s_file;
 const ZEMQUVMetaClass* s_pChild = nullptr;
 const ZEMQUVMetaClass* s_pParent = nullptr;
 
@@ -36,12 +35,6 @@ struct Services : ZEMQUVIntroDumpServices
   using ZEMQUVIntroDumpServices::_ResetTables;
   using ZEMQUVIntroDumpServices::ComputeRelatedGenericProperties;
 };
-
-void RemoveRoot()
-{
-  std::error_code ec;
-  if (!s_root.empty()) std::filesystem::remove_all(s_root, ec);
-}
 
 [[noreturn]] void Broken(const char* i_what)
 {
@@ -79,13 +72,7 @@ void Query(F&& i_query)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-  std::string base = std::filesystem::temp_directory_path().string() + "/brannox-dumpmodel-fuzz-XXXXXX";
-  if (!mkdtemp(base.data())) std::abort();
-  s_root = base;
-  std::filesystem::create_directories(s_root / "resources" / "json" / "DumpModel");
-  s_file = s_root / "resources" / "json" / "DumpModel" / "Fuzz.json";
-  std::atexit(&RemoveRoot);
-  setenv("ZEMInstallPath", s_root.c_str(), 1);
+  fuzzroot::MakeDumpModelRoot("dumpmodel");
   ZEMFillDictionary::Register("FuzzParentQUVMetaClassBuilder", &MakeParentBuilder);
   ZEMFillDictionary::Register("FuzzChildQUVMetaClassBuilder", &MakeChildBuilder);
   s_pChild = ZEMQUVMetaClass::ForName("FuzzChild");
@@ -96,10 +83,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* i_data, std::size_t i_size)
 {
-  {
-    std::ofstream file(s_file, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(i_data), static_cast<std::streamsize>(i_size));
-  }
+  fuzzroot::WriteDumpModel(i_data, i_size);
   Services::_ResetTables();
 
   bool loaded = true;

@@ -25,6 +25,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "FuzzDumpModelRoot.h"
 #include "ZEMFillDictionary.h"
 #include "ZEMIQUVCollection.h"
 #include "ZEMIQUVUIDumpForWatcher.h"
@@ -127,8 +128,6 @@ ZEMQUVMetaClassBuilder* fctCreateFuzzNodeQUVMetaClassBuilder()
 
 namespace {
 
-std::filesystem::path s_root;
-std::filesystem::path s_file;
 ZEMBaseUnknown_var s_root_node;
 ZEMBaseUnknown_var s_children[2];
 
@@ -136,12 +135,6 @@ struct Services : ZEMQUVIntroDumpServices
 {
   using ZEMQUVIntroDumpServices::_ResetTables;
 };
-
-void RemoveRoot()
-{
-  std::error_code ec;
-  if (!s_root.empty()) std::filesystem::remove_all(s_root, ec);
-}
 
 // The structure dump reports a JSON error on standard error; the others are expected too.
 void Quiet(ZEMQUVCheckKind, const char*, const char*, int, const char*) {}
@@ -193,13 +186,7 @@ void CheckChangeDump(const json& i_dump)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-  std::string base = std::filesystem::temp_directory_path().string() + "/brannox-objectdump-fuzz-XXXXXX";
-  if (!mkdtemp(base.data())) std::abort();
-  s_root = base;
-  std::filesystem::create_directories(s_root / "resources" / "json" / "DumpModel");
-  s_file = s_root / "resources" / "json" / "DumpModel" / "Fuzz.json";
-  std::atexit(&RemoveRoot);
-  setenv("ZEMInstallPath", s_root.c_str(), 1);
+  fuzzroot::MakeDumpModelRoot("objectdump");
   ZEMQUVSetCheckHandler(&Quiet);
 
   const ZEMMetaClass* pClass = FuzzNode::MetaObject();
@@ -226,10 +213,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* i_data, std::size_t i_size)
 {
-  {
-    std::ofstream file(s_file, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(i_data), static_cast<std::streamsize>(i_size));
-  }
+  fuzzroot::WriteDumpModel(i_data, i_size);
   Services::_ResetTables();
   Query([] { Services::LoadModel("Fuzz"); });
   Query([] { Services::LoadHandlerInformation("Fuzz"); });

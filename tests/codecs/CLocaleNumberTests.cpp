@@ -6,6 +6,8 @@
 // written to standard error).
 #include <gtest/gtest.h>
 
+#include "ZEMQUVTestSupport.h"
+
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -28,9 +30,6 @@
 using namespace codectest;
 
 namespace {
-
-// The locale with a decimal comma that scripts/install-deps.sh generates.
-const char* const kCommaLocale = "de_DE.UTF-8";
 
 class Checks
 {
@@ -104,15 +103,7 @@ int ReadAndWriteUnderCommaLocale()
 TEST(CLocaleNumbersDeathTest, AttributeNumbersIgnoreTheCLibraryLocale)
 {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(
-      {
-        if (!std::setlocale(LC_ALL, kCommaLocale) || std::strcmp(std::localeconv()->decimal_point, ",") != 0) {
-          std::fprintf(stderr, "%s is not available: run scripts/install-deps.sh as root\n", kCommaLocale);
-          std::_Exit(100);
-        }
-        std::_Exit(ReadAndWriteUnderCommaLocale());
-      },
-      ::testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(std::_Exit(ZEMQUVRunUnderCommaLocale(&ReadAndWriteUnderCommaLocale)), ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // in the "C" locale, whatever locale the program sets.
 #include <gtest/gtest.h>
 
+#include "ZEMQUVTestSupport.h"
+
 #include <clocale>
 #include <cmath>
 #include <cstdio>
@@ -15,9 +17,6 @@
 #include "ZEMUnicodeString.h"
 
 namespace {
-
-// The locale with a decimal comma that scripts/install-deps.sh generates.
-const char* const kCommaLocale = "de_DE.UTF-8";
 
 // The same number, NaNs of either sign included.
 bool SameNumber(double a, double b)
@@ -180,15 +179,7 @@ int ReadAndWriteUnderCommaLocale()
 TEST(SorbekNumberTextDeathTest, NumbersIgnoreTheCLibraryLocale)
 {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(
-      {
-        if (!std::setlocale(LC_ALL, kCommaLocale) || std::strcmp(std::localeconv()->decimal_point, ",") != 0) {
-          std::fprintf(stderr, "%s is not available: run scripts/install-deps.sh as root\n", kCommaLocale);
-          std::_Exit(100);
-        }
-        std::_Exit(ReadAndWriteUnderCommaLocale());
-      },
-      ::testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(std::_Exit(ZEMQUVRunUnderCommaLocale(&ReadAndWriteUnderCommaLocale)), ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace

@@ -1,5 +1,9 @@
 #include "ZEMQUVTestSupport.h"
 
+#include <clocale>
+#include <cstdio>
+#include <cstring>
+
 #include "ZEMSysEnvironment.h"
 
 namespace {
@@ -46,3 +50,13 @@ ZEMQUVSteppedClock::~ZEMQUVSteppedClock() { ZEMSysSetClock(nullptr); }
 void ZEMQUVSteppedClock::Advance(std::uint32_t i_milliseconds) { s_now += i_milliseconds; }
 void ZEMQUVSteppedClock::Set(std::uint32_t i_now) { s_now = i_now; }
 std::uint32_t ZEMQUVSteppedClock::Now() const { return s_now; }
+
+int ZEMQUVRunUnderCommaLocale(int (*i_checks)())
+{
+  const char* const locale = "de_DE.UTF-8";
+  if (!std::setlocale(LC_ALL, locale) || std::strcmp(std::localeconv()->decimal_point, ",") != 0) {
+    std::fprintf(stderr, "%s is not available: run scripts/install-deps.sh as root\n", locale);
+    return 100;
+  }
+  return i_checks();
+}

@@ -57,3 +57,10 @@ public:
   void Set(std::uint32_t i_now);
   std::uint32_t Now() const;
 };
+
+// Runs i_checks under a C library locale whose decimal point is a comma
+// ("de_DE.UTF-8", which scripts/install-deps.sh generates) and answers its
+// number of failed checks, or 100 when that locale is not available. Meant
+// for a death-test child: EXPECT_EXIT(std::_Exit(ZEMQUVRunUnderCommaLocale(f)),
+// ::testing::ExitedWithCode(0), "").
+int ZEMQUVRunUnderCommaLocale(int (*i_checks)());
