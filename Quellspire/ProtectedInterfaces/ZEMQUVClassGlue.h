@@ -87,16 +87,16 @@ inline void ZEMQUVNotifyPropertyChange(ZEMBaseUnknown* i_pImpl, const ZEMUnicode
 }
 
 // The same for a name given as UTF-8 text (a literal, as setters write it):
-// the UTF-16 name is built only when the dispatch runs. Only plain character
-// pointers and arrays take this form; every other argument converts to
-// ZEMUnicodeString as before.
+// the UTF-16 name is looked up only when the dispatch runs, and converted
+// once per process. Only plain character pointers and arrays take this form;
+// every other argument converts to ZEMUnicodeString as before.
 template <class T, std::enable_if_t<std::is_same_v<std::decay_t<T>, const char*> ||
                                         std::is_same_v<std::decay_t<T>, char*>,
                                     int> = 0>
 inline void ZEMQUVNotifyPropertyChange(ZEMBaseUnknown* i_pImpl, T&& i_name)
 {
   ZEMQUVIntrospectableAdapter* adapter = ZEMQUVExistingAdapter(i_pImpl);
-  if (adapter && adapter->IsChangeObserved()) adapter->DispatchModifyProperty(ZEMUnicodeString(i_name));
+  if (adapter && adapter->IsChangeObserved()) adapter->DispatchModifyPropertyUTF8(i_name);
 }
 
 // Static accessor functions of the builder rows, generated from the class's

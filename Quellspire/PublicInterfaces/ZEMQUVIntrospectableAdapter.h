@@ -66,6 +66,10 @@ public:
   // value: bindings, then "PropertiesChanged" (when asked for, listened to
   // and the property has a getter).
   void DispatchModifyProperty(const ZEMUnicodeString& i_name, unsigned char i_sendEvent = 1);
+  // The same, with "PropertiesChanged" asked for, for a name given as
+  // NUL-terminated UTF-8 text (what a setter passes as a literal): each text
+  // is converted to its UTF-16 name once per process.
+  void DispatchModifyPropertyUTF8(const char* i_name);
   void DispatchModifyAttachedProperty(const ZEMUnicodeString& i_name, const ZEMBaseUnknown_var& i_attachedTo);
 
   // Triggers of the object: a property trigger reacts to every change of its

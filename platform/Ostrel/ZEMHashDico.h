@@ -28,6 +28,8 @@ public:
 private:
   friend class ZEMHashCodeIter;
   static std::u16string Key(const char* i_name);
+  // Up to this many names a lookup compares them in turn instead of hashing.
+  static constexpr std::size_t kScanLimit = 4;
   std::unordered_map<std::u16string, void*> _map;
 };
 

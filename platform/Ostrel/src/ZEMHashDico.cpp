@@ -1,5 +1,7 @@
 #include "ZEMHashDico.h"
 
+#include <cstring>
+
 ZEMHashDico::ZEMHashDico(int i_initialSize)
 {
   if (i_initialSize > 0) _map.reserve(static_cast<size_t>(i_initialSize));
@@ -20,7 +22,17 @@ int ZEMHashDico::Insert(const char* i_name, void* i_pValue) { return Insert(ZEMU
 
 void* ZEMHashDico::Locate(const ZEMUnicodeString& i_name) const
 {
-  auto it = _map.find(i_name.Units());
+  const std::u16string& key = i_name.Units();
+  // Most dictionaries hold a handful of names (the properties of one object
+  // that are bound, say): comparing them in turn costs less than hashing.
+  if (_map.size() <= kScanLimit) {
+    const std::size_t n = key.size();
+    for (const auto& entry : _map)
+      if (entry.first.size() == n && std::memcmp(entry.first.data(), key.data(), n * sizeof(char16_t)) == 0)
+        return entry.second;
+    return nullptr;
+  }
+  auto it = _map.find(key);
   return it == _map.end() ? nullptr : it->second;
 }
 

@@ -807,6 +807,15 @@ void ZEMQUVIntrospectableAdapter::ApplyBindings(const ZEMUnicodeString& i_name, 
 
   ZEMQUVChangeFrame frame(this, i_name, attachedTo);
   ChangeFrameScope scope(frame);
+  // Makes the frame hold the record's source and its read type, as the
+  // record's first write does: from here to the end of the binding step the
+  // source stays alive whatever the targets' setters do.
+  auto takeSource = [&frame](const ZEMQUVBindingSourceData* i_pRecord) {
+    ZEMBaseUnknown* sourceObject = i_pRecord->_pSource ? i_pRecord->_pSource->GetObject() : nullptr;
+    frame.record = i_pRecord;
+    frame.sourceType = i_pRecord->GetPropertyType();
+    frame.source = sourceObject;
+  };
   for (int round = 1;; ++round) {
     frame.pending = false;
     // The record is looked up again whenever a step changed any bindings (a
@@ -825,8 +834,8 @@ void ZEMQUVIntrospectableAdapter::ApplyBindings(const ZEMUnicodeString& i_name, 
       const bool hasNext = i + 1 < count;
       const TargetPointers next = hasNext ? TargetPointers(entries[i + 1]) : TargetPointers();
       int written = -1;
-      if (frame.record == record && frame.sourceType == ZEMQUVIntPropertyType && record->_pGetter &&
-          !frame.source.IsNull())
+      if (frame.record != record) takeSource(record);
+      if (frame.sourceType == ZEMQUVIntPropertyType && record->_pGetter && !frame.source.IsNull())
         written = ApplyIntStep(frame, record->_pGetter, target);
       if (written < 0) written = ApplyProperty(record, target, &frame);
       if (!written) {
@@ -880,7 +889,7 @@ void ZEMQUVIntrospectableAdapter::DispatchModifyProperty(const ZEMUnicodeString&
   // Nothing bound, no trigger, no event to send and no watch mode: every
   // step below would do nothing (the common case of a bound target's own
   // notification).
-  if (!_pBindings && !_pTriggerCollection && !(_propertiesChangedListened && i_sendEvent) && !isR5T()) return;
+  if (!_pBindings && !_pTriggerCollection && !(_propertiesChangedListened && i_sendEvent) && !ZEMQUVIsWatchModeOn()) return;
 
   // The setters run below may drop the last outside reference to this object.
   ZEMBaseUnknown_var keepAlive(static_cast<ZEMBaseUnknown*>(this));
@@ -894,7 +903,7 @@ void ZEMQUVIntrospectableAdapter::DispatchModifyProperty(const ZEMUnicodeString&
   // In watch mode the change is logged for tooling. Whatever the watcher
   // answers, the dispatch goes on; a dump model that the watcher cannot read
   // (the JSON library's errors) must not cost the change its notification.
-  if (isR5T()) {
+  if (ZEMQUVIsWatchModeOn()) {
     try {
       ZEMQUVWatcher::LogPropertyValueChange(GetImpl(), i_name.ConvertToUTF8(), "DefaultStack");
     } catch (const std::exception&) {
