@@ -810,11 +810,15 @@ void ZEMQUVIntrospectableAdapter::ApplyBindings(const ZEMUnicodeString& i_name, 
   // Makes the frame hold the record's source and its read type, as the
   // record's first write does: from here to the end of the binding step the
   // source stays alive whatever the targets' setters do.
-  auto takeSource = [&frame](const ZEMQUVBindingSourceData* i_pRecord) {
+  // Whether the record's targets take the short int step (a live source
+  // read by a plain int getter): fixed until the record is looked up again.
+  bool intStep = false;
+  auto takeSource = [&frame, &intStep](const ZEMQUVBindingSourceData* i_pRecord) {
     ZEMBaseUnknown* sourceObject = i_pRecord->_pSource ? i_pRecord->_pSource->GetObject() : nullptr;
     frame.record = i_pRecord;
     frame.sourceType = i_pRecord->GetPropertyType();
     frame.source = sourceObject;
+    intStep = sourceObject && i_pRecord->_pGetter && frame.sourceType == ZEMQUVIntPropertyType;
   };
   for (int round = 1;; ++round) {
     frame.pending = false;
@@ -835,8 +839,7 @@ void ZEMQUVIntrospectableAdapter::ApplyBindings(const ZEMUnicodeString& i_name, 
       const TargetPointers next = hasNext ? TargetPointers(entries[i + 1]) : TargetPointers();
       int written = -1;
       if (frame.record != record) takeSource(record);
-      if (frame.sourceType == ZEMQUVIntPropertyType && record->_pGetter && !frame.source.IsNull())
-        written = ApplyIntStep(frame, record->_pGetter, target);
+      if (intStep) written = ApplyIntStep(frame, record->_pGetter, target);
       if (written < 0) written = ApplyProperty(record, target, &frame);
       if (!written) {
         // A dead target is dropped; the later ones move down into its place.
