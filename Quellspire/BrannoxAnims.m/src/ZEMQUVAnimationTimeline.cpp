@@ -63,7 +63,9 @@ float ZEMQUVAnimationTimeline::ComputeValueWithAccelelerationsAndLimits(float i_
   const float c = i_to - i_from;
   const float s = (1.0f - d) - a + 1.0f;
   // A factor whose divisor is 0 is 0: no division by zero takes place.
-  const float v = s != 0.0f ? 2.0f * c / s : 0.0f;
+  // Without ratios s is 2: the division by 2 is the exact halving, done
+  // without the divider's latency.
+  const float v = s == 2.0f ? (2.0f * c) * 0.5f : (s != 0.0f ? 2.0f * c / s : 0.0f);
   const float accelerationDivisor = s * a;
   const float ka = accelerationDivisor != 0.0f ? c / accelerationDivisor : 0.0f;
   const float decelerationDivisor = ((1.0f - d) - 1.0f) * s;
