@@ -3,6 +3,7 @@
 #include "ZEMQUVAnimationTimeline.h"
 
 #include "ZEMBoxingOffloat.h"
+#include "ZEMBoxingOfint.h"
 #include "ZEMQUVClassGlue.h"
 #include "core/ZEMQUVRegistration.h"
 
@@ -10,6 +11,12 @@ ZEM_IMPLEMENT_CLASS(ZEMQUVAnimationTimeline, ZEMMetaClass::Implementation, ZEMQU
                     "Quellspire")
 
 ZEMQUVAnimationTimeline::~ZEMQUVAnimationTimeline() = default;
+
+void ZEMQUVAnimationTimeline::BoxCurrentInt() const
+{
+  _currentValue = ZEMBoxingOfint::Box(_currentInt);
+  _currentIntPending = false;
+}
 
 void ZEMQUVAnimationTimeline::SetFromValue(const ZEMBaseUnknown_var& i_value)
 {
