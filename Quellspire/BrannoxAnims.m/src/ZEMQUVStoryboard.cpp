@@ -95,9 +95,10 @@ ZEMIQUVIntrospectable_var TargetIntroOf(ZEMQUVAnimAndProperty& io_record)
 
 // Whether the adapter's SetProperty is the adapter class's own (no class
 // between overrides it): its write by name is then the write through the
-// setter its meta-class has under the name. Known only with the compiler's
-// function address of a bound member function; elsewhere no adapter is
-// taken for one.
+// setter its meta-class has under the name. The test needs the address of
+// the function a virtual call on the adapter reaches, which GCC gives (a
+// bound member function converted to a function pointer); built by another
+// compiler, no adapter passes it and every write goes by name.
 bool WritesByNameAsEveryAdapter(ZEMQUVIntrospectableAdapter* i_pAdapter)
 {
 #if defined(__GNUC__) && !defined(__clang__)
