@@ -10,7 +10,10 @@
 #include "ZEMQUVMetaClassBuilder.h"
 
 namespace {
-ZEMBaseUnknown_var Var(ZEMBaseUnknown* i_p) { return ZEMBaseUnknown_var(i_p); }
+ZEMBaseUnknown_var Var(ZEMBaseUnknown* i_p)
+{
+  return ZEMBaseUnknown_var(i_p);
+}
 
 struct SiblingCase
 {
@@ -34,15 +37,15 @@ TEST(TickCache, SiblingsDifferingInOneTimingInputGetTheirOwnTimes)
   using S = ZEMQUVTimeline;
   const SiblingCase cases[] = {
       {0.0f, 1.0f, 1, 0, 0, 0.25f, 3, S::NewIteration},
-      {0.0f, 1.0f, 1, 0, 1, 0.75f, 3, S::NewIteration},        // auto-reverse
-      {0.125f, 1.0f, 1, 0, 1, 0.875f, 3, S::NewIteration},     // begin time
-      {0.125f, 2.0f, 1, 0, 1, 0.4375f, 1, S::NewIteration},    // duration
-      {0.125f, 2.0f, 0, 1, 1, 1.0f, 0, S::EndReached},         // one iteration
-      {0.125f, 2.0f, 0, 2, 1, 0.4375f, 1, S::NewIteration},    // count
-      {0.125f, 2.0f, 0, 2, 1, 0.4375f, 1, S::NewIteration},    // the same again
-      {0.125f, 0.0f, 0, 2, 1, 1.0f, 0, S::EndReached},         // no duration
-      {0.0f, 1.0f, 0, 2, 0, 1.0f, 0, S::EndReached},           // past the count
-      {0.0f, 1.0f, 1, 2, 0, 0.25f, 3, S::NewIteration},        // forever
+      {0.0f, 1.0f, 1, 0, 1, 0.75f, 3, S::NewIteration},     // auto-reverse
+      {0.125f, 1.0f, 1, 0, 1, 0.875f, 3, S::NewIteration},  // begin time
+      {0.125f, 2.0f, 1, 0, 1, 0.4375f, 1, S::NewIteration}, // duration
+      {0.125f, 2.0f, 0, 1, 1, 1.0f, 0, S::EndReached},      // one iteration
+      {0.125f, 2.0f, 0, 2, 1, 0.4375f, 1, S::NewIteration}, // count
+      {0.125f, 2.0f, 0, 2, 1, 0.4375f, 1, S::NewIteration}, // the same again
+      {0.125f, 0.0f, 0, 2, 1, 1.0f, 0, S::EndReached},      // no duration
+      {0.0f, 1.0f, 0, 2, 0, 1.0f, 0, S::EndReached},        // past the count
+      {0.0f, 1.0f, 1, 2, 0, 0.25f, 3, S::NewIteration},     // forever
   };
   auto parallel = MakeOpened<TestParallelTimeline>();
   parallel->SetDuration(ZEMQUVDuration(100.0f));
@@ -160,12 +163,12 @@ ZEMBaseUnknown* CreateTickCountedGaugeIntro(ZEMBaseUnknown* i_pImpl, ZEMBaseUnkn
                      &TickCountedGaugeQUVIntro::CreateAdapter);
 }
 
-const ZEMQUVMetaClassBuilderPropertyStruct_int kValueRow[] = {
-    {"Value", nullptr, "int", 0, "", 1, &ZEMQUVIntGetter<TickGauge, &TickGauge::GetValue>,
-     &ZEMQUVIntSetter<TickGauge, &TickGauge::SetValue>, 1}};
-const ZEMQUVMetaClassBuilderPropertyStruct_int kOtherRow[] = {
-    {"Value", nullptr, "int", 0, "", 1, &ZEMQUVIntGetter<TickGauge, &TickGauge::GetValue>,
-     &ZEMQUVIntSetter<TickGauge, &TickGauge::SetOther>, 1}};
+const ZEMQUVMetaClassBuilderPropertyStruct_int kValueRow[] = {{"Value", nullptr, "int", 0, "", 1,
+                                                               &ZEMQUVIntGetter<TickGauge, &TickGauge::GetValue>,
+                                                               &ZEMQUVIntSetter<TickGauge, &TickGauge::SetValue>, 1}};
+const ZEMQUVMetaClassBuilderPropertyStruct_int kOtherRow[] = {{"Value", nullptr, "int", 0, "", 1,
+                                                               &ZEMQUVIntGetter<TickGauge, &TickGauge::GetValue>,
+                                                               &ZEMQUVIntSetter<TickGauge, &TickGauge::SetOther>, 1}};
 
 // Two meta-classes made here, not by the registry: "TickGaugeBase" with
 // "Value" and "TickGauge" below it, with no entry of its own yet. The
@@ -205,8 +208,7 @@ private:
   ZEMQUVMetaClassBuilder _derived;
 };
 
-template <class Gauge, class Intro>
-ZEMInterfaceVar<Gauge> MakeGauge(ZEMQUVMetaClass* i_pMetaClass)
+template <class Gauge, class Intro> ZEMInterfaceVar<Gauge> MakeGauge(ZEMQUVMetaClass* i_pMetaClass)
 {
   auto gauge = ZEMInterfaceVar<Gauge>::Adopt(new Gauge());
   ZEMIQUVIntrospectable_var intro(gauge.get());
@@ -323,8 +325,8 @@ TEST_F(AnimationTest, IntWritesGoByNameWhenTheTargetOrTheAnimationAddsItsOwn)
   TickGaugeClasses classes;
   auto counted = MakeGauge<TickCountedGauge, TickCountedGaugeQUVIntro>(classes.Derived());
   ZEMQUVDataBlockFactory factory;
-  factory.AddProperty("Value", "int", ZEMQUVDataBlockFactory::ReadWrite, ZEMUnicodeString(), ZEMBoxingOfint::Box(0),
-                      1, 0, ZEMUnicodeString());
+  factory.AddProperty("Value", "int", ZEMQUVDataBlockFactory::ReadWrite, ZEMUnicodeString(), ZEMBoxingOfint::Box(0), 1,
+                      0, ZEMUnicodeString());
   ZEMBaseUnknown_var block = ZEMBaseUnknown_var::Adopt(factory.CreateDataBlock());
   ASSERT_FALSE(block.IsNull());
   auto doubled = MakeGauge<TickGauge, TickGaugeQUVIntro>(classes.Derived());

@@ -388,7 +388,7 @@ bool ZEMQUVStoryboard::WriteThroughIntSetter(ZEMQUVAnimAndProperty& io_record, Z
   animation.GetCurrentInt(value);
   // What the int setter's boxed write does with an int box.
   static_cast<ZEMQUVStaticPropertySetter_int*>(setter)->ZEMQUVStaticPropertySetter_int::Set_int(adapter->GetImpl(),
-                                                                                                 value);
+                                                                                                value);
   return true;
 }
 

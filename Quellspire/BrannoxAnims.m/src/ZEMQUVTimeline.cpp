@@ -72,8 +72,8 @@ std::uint32_t BitsOf(float i_value)
 // gives the same bits).
 __attribute__((tls_model("initial-exec"))) constinit thread_local Timing t_lastTiming;
 
-const Timing& TimingAt(float i_seconds, float i_begin, float i_duration, unsigned char i_forever,
-                       unsigned int i_count, unsigned char i_autoReverse)
+const Timing& TimingAt(float i_seconds, float i_begin, float i_duration, unsigned char i_forever, unsigned int i_count,
+                       unsigned char i_autoReverse)
 {
   Timing& t = t_lastTiming;
   const std::uint32_t seconds = BitsOf(i_seconds), begin = BitsOf(i_begin), duration = BitsOf(i_duration);
@@ -191,9 +191,8 @@ void ZEMQUVTimeline::SetElapsedTimeInSec(float i_seconds)
     return;
   }
 
-  const Timing& timing =
-      TimingAt(i_seconds, begin, _duration.GetValueInSec(), _repeatBehavior.GetForeverFlag(),
-               _repeatBehavior.GetCount(), _autoReverse);
+  const Timing& timing = TimingAt(i_seconds, begin, _duration.GetValueInSec(), _repeatBehavior.GetForeverFlag(),
+                                  _repeatBehavior.GetCount(), _autoReverse);
   _elapsedTime = timing.elapsed;
   _elapsedRatio = timing.ratio;
   AnimationState computed = timing.end ? EndReached : Running;
