@@ -34,9 +34,10 @@ public:
   ZEMBaseUnknown_var _spAnimation;
   ZEMBaseUnknown_WR _target;
   ZEMBaseUnknown_WR _index;
-  // The target's ZEMIQUVIntrospectable as the storyboard last found it, and
-  // the target it was found for (this copy keeps that target's weak
-  // reference object, so no other component can take its place unnoticed).
+  // The target's ZEMIQUVIntrospectable as the storyboard last found it
+  // (null again once another target is set), and the target it was found
+  // for (this copy keeps that target's weak reference object, so no other
+  // component can take its place unnoticed).
   ZEMBaseUnknown_WR _introFor;
   ZEMIQUVIntrospectable* _pTargetIntro = nullptr;
 

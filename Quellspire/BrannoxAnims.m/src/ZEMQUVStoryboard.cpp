@@ -71,13 +71,14 @@ ZEMIQUVIntrospectable_var IntroOf(ZEMBaseUnknown* i_pObject)
 // The introspection interface of a record's live target, or null. An answer
 // that lives as long as its target (an extension linked to it, or the
 // target itself) is kept in the record and used again while the record
-// names the same live target.
+// names the same live target. A new target forgets the answer (SetTarget),
+// so a kept answer was found for the target as given now: the same weak
+// reference object then tells that it is that target, alive.
 ZEMIQUVIntrospectable_var TargetIntroOf(ZEMQUVAnimAndProperty& io_record)
 {
   ZEMBaseUnknown* target = io_record.GetTarget();
   if (!target) return ZEMIQUVIntrospectable_var();
-  if (io_record._pTargetIntro && io_record._introFor.GetWeakRef() == io_record._target.GetWeakRef() &&
-      io_record._introFor.Get() == target)
+  if (io_record._pTargetIntro && io_record._introFor.GetWeakRef() == io_record._target.GetWeakRef())
     return ZEMIQUVIntrospectable_var(io_record._pTargetIntro);
   ZEMIQUVIntrospectable_var intro(target);
   io_record._pTargetIntro = nullptr;
@@ -185,6 +186,9 @@ void ZEMQUVStoryboard::SetTarget(const ZEMBaseUnknown_var& i_spChild, ZEMBaseUnk
   ZEMQUVAnimAndProperty* record = FindOrCreateRecord(animation);
   if (record->GetTarget() && record->GetTarget()->GetImpl() == i_pTarget->GetImpl()) return;
   record->_target = i_pTarget;
+  // What was found for the former target is looked for again.
+  record->_pTargetIntro = nullptr;
+  record->DropIntSetter();
 }
 
 void ZEMQUVStoryboard::SetIndex(const ZEMBaseUnknown_var& i_spChild, ZEMBaseUnknown* i_pIndex)
