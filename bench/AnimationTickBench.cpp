@@ -1,14 +1,17 @@
-// One tick of the time manager with N running float animations in one
-// storyboard: the clock's elapsed time, the state machines, the
-// interpolation and the write of each value through SetProperty.
+// One tick of the time manager with N running float or int animations in
+// one storyboard: the clock's elapsed time, the state machines, the
+// interpolation and the write of each value into its target, beside a
+// hand-written loop of the same work.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
 
 #include "ZEMQUVFloatAnimation.h"
+#include "ZEMQUVIntAnimation.h"
 #include "ZEMQUVStoryboard.h"
 #include "ZEMQUVTimeManager.h"
 #include "ZEMSysEnvironment.h"
@@ -65,6 +68,82 @@ static void AnimationTick(benchmark::State& state)
   ZEMSysSetClock(nullptr);
 }
 BENCHMARK(AnimationTick)->Arg(1)->Arg(16)->Arg(256);
+
+// The same tick with int animations: their targets' "AutoReverseFlag" is an
+// int property of the library whose setter stores the value, so each value
+// goes through the int setter its target's adapter finds by name.
+static void IntAnimationTick(benchmark::State& state)
+{
+  UseBuildTreeAsInstallRoot();
+  ZEMSysSetClock(&BenchNow);
+  const int n = static_cast<int>(state.range(0));
+  auto storyboard = ZEMInterfaceVar<ZEMQUVStoryboard>::Adopt(new ZEMQUVStoryboard());
+  std::vector<ZEMBaseUnknown_var> targets;
+  for (int i = 0; i < n; ++i) {
+    ZEMBaseUnknown_var target = ZEMBaseUnknown_var::Adopt(new ZEMQUVFloatAnimation());
+    targets.push_back(target);
+    auto animation = ZEMInterfaceVar<ZEMQUVIntAnimation>::Adopt(new ZEMQUVIntAnimation());
+    animation->SetFrom_int(0);
+    animation->SetTo_int(200);
+    animation->SetDuration(ZEMQUVDuration(1.0f));
+    ZEMQUVRepeatBehavior forever;
+    forever.SetForeverFlag(1);
+    animation->SetRepeatBehavior(forever);
+    ZEMBaseUnknown_var child(animation.get());
+    storyboard->Append(child);
+    storyboard->SetTarget(child, target.get());
+    storyboard->SetTargetProperty(child, "AutoReverseFlag");
+  }
+  storyboard->SetDuration(ZEMQUVDuration(1e9f));
+  ZEMQUVTimeManager manager;
+  storyboard->InitAnimations();
+  manager.AddTimeline(storyboard.get());
+  s_now += 20;
+  manager.Tick();
+  for (const auto& t : targets)
+    if (static_cast<ZEMQUVTimeline*>(t.get())->GetAutoReverseFlag() != 4) {
+      state.SkipWithError("after one tick of 20 ms every target should hold 4");
+      break;
+    }
+  for (auto _ : state) {
+    s_now += 20;
+    manager.Tick();
+  }
+  state.SetItemsProcessed(state.iterations() * n);
+  manager.RemoveTimeline(storyboard.get());
+  ZEMSysSetClock(nullptr);
+}
+BENCHMARK(IntAnimationTick)->Arg(1)->Arg(256)->Arg(10000);
+
+// Its floor: a hand-written loop that computes each item's ratio of a
+// looping 1 s run and its value, and calls the target's setter itself.
+static void IntAnimationTickFloor(benchmark::State& state)
+{
+  const int n = static_cast<int>(state.range(0));
+  struct Item
+  {
+    ZEMInterfaceVar<ZEMQUVFloatAnimation> target;
+    float duration;
+    int from;
+    int to;
+  };
+  std::vector<Item> items;
+  for (int i = 0; i < n; ++i)
+    items.push_back({ZEMInterfaceVar<ZEMQUVFloatAnimation>::Adopt(new ZEMQUVFloatAnimation()), 1.0f, 0, 200});
+  std::uint32_t now = 0;
+  for (auto _ : state) {
+    now += 20;
+    const float seconds = static_cast<float>(now) / 1000.0f;
+    for (Item& item : items) {
+      const float ratio = std::fmod(seconds, item.duration) / item.duration;
+      item.target->SetAutoReverseFlag(
+          static_cast<unsigned char>(static_cast<int>(item.from + (item.to - item.from) * ratio)));
+    }
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(IntAnimationTickFloor)->Arg(1)->Arg(256)->Arg(10000);
 
 namespace {
 // A storyboard of one float animation of a target's "AccelerationRatio"

@@ -22,7 +22,13 @@ public:
 
   const ZEMBaseUnknown_var& GetFromValue() const { return _fromValue; }
   const ZEMBaseUnknown_var& GetToValue() const { return _toValue; }
-  const ZEMBaseUnknown_var& GetCurrentValue() const { return _currentValue; }
+  // An int value computed without a box (see SetCurrentInt) is boxed when it
+  // is first asked for.
+  const ZEMBaseUnknown_var& GetCurrentValue() const
+  {
+    if (_currentIntPending) BoxCurrentInt();
+    return _currentValue;
+  }
   float GetAccelerationRatio() const { return _accelerationRatio; }
   float GetDecelerationRatio() const { return _decelerationRatio; }
   ZEMQUVEasingController::EasingMode GetEasing() const { return _easing; }
@@ -41,8 +47,27 @@ public:
   void SetDecelerationRatio(float i_ratio);
 
 protected:
+  friend class ZEMQUVStoryboard;
+
   const ZEMBaseUnknown_var& GetInitialValue() const { return _initialValue; }
-  void SetCurrentValue(const ZEMBaseUnknown_var& i_value) { _currentValue = i_value; }
+  void SetCurrentValue(const ZEMBaseUnknown_var& i_value)
+  {
+    _currentValue = i_value;
+    _currentIntPending = false;
+  }
+  // The current value as an int, boxed only when GetCurrentValue is called
+  // (a tick that writes it into an int setter needs no box).
+  void SetCurrentInt(int i_value)
+  {
+    _currentInt = i_value;
+    _currentIntPending = true;
+  }
+  // The int given to SetCurrentInt, while it is the current value.
+  bool GetCurrentInt(int& o_value) const
+  {
+    o_value = _currentInt;
+    return _currentIntPending;
+  }
 
   // The value between from and to at the current ratio.
   float ComputeValue(float i_from, float i_to) const;
@@ -56,7 +81,11 @@ private:
   ZEMBaseUnknown_var _fromValue;
   ZEMBaseUnknown_var _toValue;
   ZEMBaseUnknown_var _initialValue;
-  ZEMBaseUnknown_var _currentValue;
+  mutable ZEMBaseUnknown_var _currentValue;
   ZEMQUVEasingController::EasingMode _easing = ZEMQUVEasingController::Linear;
   unsigned char _easingValueSpecified = 0;
+  mutable bool _currentIntPending = false;
+  int _currentInt = 0;
+
+  void BoxCurrentInt() const;
 };

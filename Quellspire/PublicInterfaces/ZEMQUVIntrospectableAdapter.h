@@ -98,6 +98,7 @@ private:
   friend class ZEMQUV;
   friend class ZEMQUVObjectConnector;
   friend struct ZEMQUVIntrospectableAdapterAccess; // the binding operations, for their callers' tests
+  friend class ZEMQUVStoryboard;                   // its ticks write through the setter SetProperty would find
 
   // Meta-class cache.
   const ZEMQUVMetaClass* Resolve() const;

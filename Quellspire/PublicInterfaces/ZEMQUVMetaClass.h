@@ -8,6 +8,8 @@
 // A process-wide registry finds the meta-class of a class by name (class or
 // declarative name) or by its object-model class, building it on first use
 // with the builder its library registered. Failures are remembered.
+#include <cstdint>
+
 #include "ExportedByBrannox.h"
 #include "ZEMBaseUnknown.h"
 #include "ZEMQUVAttachedPropertyDescriptor.h"
@@ -81,6 +83,7 @@ private:
   friend class ZEMQUVMetaClassBuilder;
   friend class ZEMQUVDataBlockFactory;
   friend struct ZEMQUVMetaClassRegistry;
+  friend class ZEMQUVStoryboard; // keeps resolved setters while no entries map changes
 
   // Adopts the entries map (a null one is reported: the class then has no
   // entries); copies the support descriptor.
@@ -96,6 +99,8 @@ private:
   // Called by whoever changes an entries map in use: every meta-class then
   // rebuilds its table of resolved entries before its next lookup.
   static void EntriesChanged();
+  // Counts those changes: a lookup's answer stays the same while it stays.
+  static std::uint64_t EntriesGeneration();
 
   // The entries of this class and its ancestors in one table, the nearest
   // class winning per (name, kind); built on the first lookup.

@@ -11,6 +11,7 @@
 #include "ZEMCollections.h"
 #include "ZEMQUVParallelTimeline.h"
 
+class ZEMIQUVIntrospectable;
 class ZEMQUVAnimAndProperty;
 class ZEMQUVAnimationTimeline;
 
@@ -44,6 +45,15 @@ private:
   void UpdateProperty(ZEMQUVAnimAndProperty* i_pAnimAndProperty);
   // Converts a FromValue or ToValue given as text into the target property's type.
   void ReinterpretValues(ZEMQUVAnimAndProperty* i_pAnimAndProperty);
+  // The write of an int animation's value through the setter kept in its
+  // record, as SetProperty would write it; false (and nothing done) when
+  // the record keeps none or the one it keeps may no longer be the one
+  // SetProperty would find.
+  static bool WriteThroughIntSetter(ZEMQUVAnimAndProperty& io_record, ZEMQUVAnimationTimeline& i_animation);
+  // After a write by name: keeps the setter that the write went through,
+  // when the target's adapter writes by name as every adapter does and the
+  // setter is a plain int setter.
+  static void KeepIntSetter(ZEMQUVAnimAndProperty& io_record, ZEMIQUVIntrospectable* i_pTarget);
   ZEMQUVAnimAndProperty* FindRecord(const ZEMQUVAnimationTimeline* i_pAnimation) const;
   ZEMQUVAnimAndProperty* FindOrCreateRecord(ZEMQUVAnimationTimeline* i_pAnimation);
   // Records removed while the storyboard writes its targets are deleted when

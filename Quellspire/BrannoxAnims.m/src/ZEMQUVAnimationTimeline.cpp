@@ -3,6 +3,7 @@
 #include "ZEMQUVAnimationTimeline.h"
 
 #include "ZEMBoxingOffloat.h"
+#include "ZEMBoxingOfint.h"
 #include "ZEMQUVClassGlue.h"
 #include "core/ZEMQUVRegistration.h"
 
@@ -10,6 +11,12 @@ ZEM_IMPLEMENT_CLASS(ZEMQUVAnimationTimeline, ZEMMetaClass::Implementation, ZEMQU
                     "Quellspire")
 
 ZEMQUVAnimationTimeline::~ZEMQUVAnimationTimeline() = default;
+
+void ZEMQUVAnimationTimeline::BoxCurrentInt() const
+{
+  _currentValue = ZEMBoxingOfint::Box(_currentInt);
+  _currentIntPending = false;
+}
 
 void ZEMQUVAnimationTimeline::SetFromValue(const ZEMBaseUnknown_var& i_value)
 {
@@ -63,7 +70,9 @@ float ZEMQUVAnimationTimeline::ComputeValueWithAccelelerationsAndLimits(float i_
   const float c = i_to - i_from;
   const float s = (1.0f - d) - a + 1.0f;
   // A factor whose divisor is 0 is 0: no division by zero takes place.
-  const float v = s != 0.0f ? 2.0f * c / s : 0.0f;
+  // Without ratios s is 2: the division by 2 is the exact halving, done
+  // without the divider's latency.
+  const float v = s == 2.0f ? (2.0f * c) * 0.5f : (s != 0.0f ? 2.0f * c / s : 0.0f);
   const float accelerationDivisor = s * a;
   const float ka = accelerationDivisor != 0.0f ? c / accelerationDivisor : 0.0f;
   const float decelerationDivisor = ((1.0f - d) - 1.0f) * s;

@@ -2,6 +2,8 @@
 // the start and the per-tick writes, and the storyboard's introspection glue.
 #include "ZEMQUVStoryboard.h"
 
+#include <typeinfo>
+
 #include "ZEMBoxingOfZEMUnicodeString.h"
 #include "ZEMIQUVIntrospectable.h"
 #include "ZEMIQUVValues.h"
@@ -10,15 +12,30 @@
 #include "ZEMQUVCheck.h"
 #include "ZEMQUVClassGlue.h"
 #include "ZEMQUVClock.h"
+#include "ZEMQUVIntAnimation.h"
+#include "ZEMQUVIntrospectableAdapter.h"
 #include "ZEMQUVMetaClass.h"
+#include "ZEMQUVStaticAccessors.h"
 #include "ZEMQUVStream.h"
 #include "core/ZEMQUVRegistration.h"
 
 ZEM_IMPLEMENT_CLASS(ZEMQUVStoryboard, ZEMMetaClass::Implementation, ZEMQUVParallelTimeline::MetaObject(), "ZEMNull",
                     "Quellspire")
 
-ZEMQUVAnimAndProperty::ZEMQUVAnimAndProperty(ZEMQUVAnimationTimeline* i_pAnimation) : _spAnimation(i_pAnimation) {}
-ZEMQUVAnimAndProperty::~ZEMQUVAnimAndProperty() = default;
+ZEMQUVAnimAndProperty::ZEMQUVAnimAndProperty(ZEMQUVAnimationTimeline* i_pAnimation)
+    : _spAnimation(i_pAnimation), _intAnimation(i_pAnimation && typeid(*i_pAnimation) == typeid(ZEMQUVIntAnimation))
+{
+}
+ZEMQUVAnimAndProperty::~ZEMQUVAnimAndProperty() { DropIntSetter(); }
+
+void ZEMQUVAnimAndProperty::DropIntSetter()
+{
+  ZEMQUVPropertySetter* setter = _pIntSetter;
+  _pIntSetter = nullptr;
+  _pIntSetterMetaClass = nullptr;
+  _intSetterGeneration = 0;
+  if (setter) setter->Release();
+}
 ZEMQUVAnimationTimeline* ZEMQUVAnimAndProperty::GetAnimation() const
 {
   return static_cast<ZEMQUVAnimationTimeline*>(_spAnimation.get());
@@ -54,16 +71,18 @@ ZEMIQUVIntrospectable_var IntroOf(ZEMBaseUnknown* i_pObject)
 // The introspection interface of a record's live target, or null. An answer
 // that lives as long as its target (an extension linked to it, or the
 // target itself) is kept in the record and used again while the record
-// names the same live target.
+// names the same live target. A new target forgets the answer (SetTarget),
+// so a kept answer was found for the target as given now: the same weak
+// reference object then tells that it is that target, alive.
 ZEMIQUVIntrospectable_var TargetIntroOf(ZEMQUVAnimAndProperty& io_record)
 {
   ZEMBaseUnknown* target = io_record.GetTarget();
   if (!target) return ZEMIQUVIntrospectable_var();
-  if (io_record._pTargetIntro && io_record._introFor.GetWeakRef() == io_record._target.GetWeakRef() &&
-      io_record._introFor.Get() == target)
+  if (io_record._pTargetIntro && io_record._introFor.GetWeakRef() == io_record._target.GetWeakRef())
     return ZEMIQUVIntrospectable_var(io_record._pTargetIntro);
   ZEMIQUVIntrospectable_var intro(target);
   io_record._pTargetIntro = nullptr;
+  io_record.DropIntSetter(); // found for the interface forgotten here
   if (!intro.IsNull()) {
     ZEMBaseUnknown* impl = target->GetImpl();
     ZEMBaseUnknown* answer = intro.get();
@@ -73,6 +92,28 @@ ZEMIQUVIntrospectable_var TargetIntroOf(ZEMQUVAnimAndProperty& io_record)
     }
   }
   return intro;
+}
+
+// Whether the adapter's SetProperty is the adapter class's own (no class
+// between overrides it): its write by name is then the write through the
+// setter its meta-class has under the name. The test needs the address of
+// the function a virtual call on the adapter reaches, which GCC gives (a
+// bound member function converted to a function pointer); built by another
+// compiler, no adapter passes it and every write goes by name.
+bool WritesByNameAsEveryAdapter(ZEMQUVIntrospectableAdapter* i_pAdapter)
+{
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+  using Write = void (*)(ZEMQUVIntrospectableAdapter*, const ZEMUnicodeString&, const ZEMBaseUnknown_var&);
+  const Write own = reinterpret_cast<Write>(&ZEMQUVIntrospectableAdapter::SetProperty);
+  const Write used = reinterpret_cast<Write>(i_pAdapter->*(&ZEMIQUVIntrospectable::SetProperty));
+#pragma GCC diagnostic pop
+  return used == own;
+#else
+  (void)i_pAdapter;
+  return false;
+#endif
 }
 
 ZEMQUVAnimAndProperty* RecordAt(const ZEMRawCollPV& i_records, int i_position)
@@ -145,6 +186,9 @@ void ZEMQUVStoryboard::SetTarget(const ZEMBaseUnknown_var& i_spChild, ZEMBaseUnk
   ZEMQUVAnimAndProperty* record = FindOrCreateRecord(animation);
   if (record->GetTarget() && record->GetTarget()->GetImpl() == i_pTarget->GetImpl()) return;
   record->_target = i_pTarget;
+  // What was found for the former target is looked for again.
+  record->_pTargetIntro = nullptr;
+  record->DropIntSetter();
 }
 
 void ZEMQUVStoryboard::SetIndex(const ZEMBaseUnknown_var& i_spChild, ZEMBaseUnknown* i_pIndex)
@@ -166,7 +210,9 @@ void ZEMQUVStoryboard::SetTargetProperty(const ZEMBaseUnknown_var& i_spChild, co
 {
   ZEMQUVAnimationTimeline* animation = AsAnimation(i_spChild);
   if (!animation) return;
-  FindOrCreateRecord(animation)->_targetProperty = i_name;
+  ZEMQUVAnimAndProperty* record = FindOrCreateRecord(animation);
+  record->_targetProperty = i_name;
+  record->DropIntSetter(); // found under the former name
 }
 
 ZEMBaseUnknown* ZEMQUVStoryboard::GetTarget(const ZEMBaseUnknown_var& i_spChild) const
@@ -300,8 +346,11 @@ void ZEMQUVStoryboard::UpdateProperty(ZEMQUVAnimAndProperty* i_pAnimAndProperty)
       if (state == Started)
         animation->SetInitialValue(animation->GetFromValueSpecifiedFlag() ? animation->GetFromValue()
                                                                           : target->GetProperty(property));
-      animation->UpdateCurrentValue();
-      target->SetProperty(property, animation->GetCurrentValue());
+      if (!WriteThroughIntSetter(*i_pAnimAndProperty, *animation)) {
+        animation->UpdateCurrentValue();
+        target->SetProperty(property, animation->GetCurrentValue());
+        if (i_pAnimAndProperty->_intAnimation) KeepIntSetter(*i_pAnimAndProperty, target.get());
+      }
     } else {
       ZEMIQUVIntrospectable_var index = IntroOf(i_pAnimAndProperty->GetIndex());
       if (!index.IsNull()) {
@@ -320,6 +369,49 @@ void ZEMQUVStoryboard::UpdateProperty(ZEMQUVAnimAndProperty* i_pAnimAndProperty)
     animation->SetCurrentState(Running);
   else if (state == EndReached)
     animation->SetCurrentState(Finished);
+}
+
+bool ZEMQUVStoryboard::WriteThroughIntSetter(ZEMQUVAnimAndProperty& io_record, ZEMQUVAnimationTimeline& i_animation)
+{
+  ZEMQUVPropertySetter* setter = io_record._pIntSetter;
+  if (!setter) return false;
+  // The setter is kept only with the interface it was found for, and only
+  // while that interface is the live target's (TargetIntroOf drops it with
+  // the interface): an adapter's.
+  auto* adapter = static_cast<ZEMQUVIntrospectableAdapter*>(io_record._pTargetIntro);
+  // SetProperty would look the name up in the meta-class the adapter holds;
+  // the answer is the same while that meta-class and every entries map stay.
+  if (!adapter || adapter->_pQUVMetaClass != io_record._pIntSetterMetaClass ||
+      ZEMQUVMetaClass::EntriesGeneration() != io_record._intSetterGeneration) {
+    io_record.DropIntSetter();
+    return false;
+  }
+  auto& animation = static_cast<ZEMQUVIntAnimation&>(i_animation);
+  animation.ZEMQUVIntAnimation::UpdateCurrentValue();
+  int value = 0;
+  animation.GetCurrentInt(value);
+  // What the int setter's boxed write does with an int box.
+  static_cast<ZEMQUVStaticPropertySetter_int*>(setter)->ZEMQUVStaticPropertySetter_int::Set_int(adapter->GetImpl(),
+                                                                                                value);
+  return true;
+}
+
+void ZEMQUVStoryboard::KeepIntSetter(ZEMQUVAnimAndProperty& io_record, ZEMIQUVIntrospectable* i_pTarget)
+{
+  if (io_record._pIntSetter || io_record.HasIndex() || !io_record._intAnimation) return;
+  // Only an interface kept for the live target, as TargetIntroOf keeps it.
+  ZEMIQUVIntrospectable* intro = io_record._pTargetIntro;
+  if (!intro || intro != i_pTarget) return;
+  auto* adapter = dynamic_cast<ZEMQUVIntrospectableAdapter*>(intro);
+  if (!adapter || !WritesByNameAsEveryAdapter(adapter)) return;
+  const ZEMQUVMetaClass* meta = adapter->_pQUVMetaClass;
+  if (!meta) return;
+  ZEMQUVPropertySetter* setter = meta->GetPropertyDescriptor(io_record._targetProperty).GetSetterPropertyObject();
+  if (!setter || typeid(*setter) != typeid(ZEMQUVStaticPropertySetter_int)) return;
+  setter->AddRef();
+  io_record._pIntSetter = setter;
+  io_record._pIntSetterMetaClass = meta;
+  io_record._intSetterGeneration = ZEMQUVMetaClass::EntriesGeneration();
 }
 
 void ZEMQUVStoryboard::ReinterpretValues(ZEMQUVAnimAndProperty* i_pAnimAndProperty)

@@ -2,6 +2,7 @@
 #include "ZEMQUVTimeline.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "ZEMBoxingOfZEMQUVDuration.h"
@@ -33,6 +34,97 @@ int IterationOf(float i_quotient)
   if (f >= 2147483520.0f) return std::numeric_limits<int>::max();
   if (f <= -2147483648.0f) return std::numeric_limits<int>::min();
   return static_cast<int>(f);
+}
+
+// The times of a timeline at i_seconds, from its begin time, duration and
+// repetition: what the state machine needs besides the timeline's own
+// iteration and state.
+struct Timing
+{
+  // The inputs, bit for bit.
+  std::uint32_t seconds = 0;
+  std::uint32_t begin = 0;
+  std::uint32_t duration = 0;
+  unsigned int count = 0;
+  unsigned char forever = 0;
+  unsigned char autoReverse = 0;
+  bool known = false;
+  // The results.
+  float elapsed = 0.0f;
+  float ratio = 0.0f;
+  int iteration = 0;
+  // Whether the iteration is one of the timeline's (it then replaces the
+  // timeline's own), and whether the end is reached.
+  bool iterates = false;
+  bool end = false;
+};
+
+std::uint32_t BitsOf(float i_value)
+{
+  std::uint32_t bits;
+  std::memcpy(&bits, &i_value, sizeof bits);
+  return bits;
+}
+
+// The children of a parallel timeline are told the same time one after the
+// other and mostly share their timing: the last computation is kept, and
+// the same inputs answer its results (the same arithmetic on the same bits
+// gives the same bits).
+__attribute__((tls_model("initial-exec"))) constinit thread_local Timing t_lastTiming;
+
+const Timing& TimingAt(float i_seconds, float i_begin, float i_duration, unsigned char i_forever, unsigned int i_count,
+                       unsigned char i_autoReverse)
+{
+  Timing& t = t_lastTiming;
+  const std::uint32_t seconds = BitsOf(i_seconds), begin = BitsOf(i_begin), duration = BitsOf(i_duration);
+  if (t.known && t.seconds == seconds && t.begin == begin && t.duration == duration && t.count == i_count &&
+      t.forever == i_forever && t.autoReverse == i_autoReverse)
+    return t;
+  t.known = false;
+  t.seconds = seconds;
+  t.begin = begin;
+  t.duration = duration;
+  t.count = i_count;
+  t.forever = i_forever;
+  t.autoReverse = i_autoReverse;
+  t.iterates = false;
+  t.end = false;
+  t.iteration = 0;
+
+  const float elapsed = i_seconds - i_begin;
+  t.elapsed = elapsed;
+  if (i_duration == 0.0f) {
+    t.ratio = 1.0f;
+    t.end = true;
+  } else if (!i_forever && i_count <= 1) {
+    t.ratio = elapsed / i_duration;
+    if (t.ratio >= 1.0f) {
+      t.ratio = 1.0f;
+      t.end = true;
+    }
+  } else {
+    const int i = IterationOf(elapsed / i_duration);
+    const double rem = static_cast<double>(elapsed - i_duration * static_cast<float>(i));
+    if (!i_forever && static_cast<unsigned int>(i) >= i_count) {
+      t.ratio = 1.0f;
+      t.end = true;
+    } else {
+      t.iterates = true;
+      t.iteration = i;
+      const double ratio = rem / static_cast<double>(i_duration);
+      const bool reversed = i_autoReverse && (i & 1);
+      t.ratio = static_cast<float>(reversed ? 1.0 - ratio : ratio);
+      // The last iteration ends when its forward progress is complete, in
+      // either direction: a reversed iteration starts at ratio 1.0. Like an
+      // end past the last iteration, it ends on ratio 1.0.
+      if (!i_forever && static_cast<unsigned int>(i) == i_count - 1 && static_cast<float>(ratio) == 1.0f) {
+        t.ratio = 1.0f;
+        t.end = true;
+      }
+    }
+  }
+  t.known = true;
+  return t;
 }
 } // namespace
 
@@ -99,42 +191,14 @@ void ZEMQUVTimeline::SetElapsedTimeInSec(float i_seconds)
     return;
   }
 
-  AnimationState computed = Running;
-  _elapsedTime = i_seconds - begin;
-  const float duration = _duration.GetValueInSec();
-  const unsigned char forever = _repeatBehavior.GetForeverFlag();
-  const unsigned int count = _repeatBehavior.GetCount();
-  if (_duration == ZEMQUVDuration(0.0f)) {
-    _elapsedRatio = 1.0f;
-    computed = EndReached;
-  } else if (!forever && count <= 1) {
-    _elapsedRatio = _elapsedTime / duration;
-    if (_elapsedRatio >= 1.0f) {
-      _elapsedRatio = 1.0f;
-      computed = EndReached;
-    }
-  } else {
-    const int i = IterationOf(_elapsedTime / duration);
-    const double rem = static_cast<double>(_elapsedTime - duration * static_cast<float>(i));
-    if (!forever && static_cast<unsigned int>(i) >= count) {
-      _elapsedRatio = 1.0f;
-      computed = EndReached;
-    } else {
-      if (i != _iteration) {
-        _iteration = i;
-        computed = NewIteration;
-      }
-      const double ratio = rem / static_cast<double>(duration);
-      const bool reversed = _autoReverse && (i & 1);
-      _elapsedRatio = static_cast<float>(reversed ? 1.0 - ratio : ratio);
-      // The last iteration ends when its forward progress is complete, in
-      // either direction: a reversed iteration starts at ratio 1.0. Like an
-      // end past the last iteration, it ends on ratio 1.0.
-      if (!forever && static_cast<unsigned int>(i) == count - 1 && static_cast<float>(ratio) == 1.0f) {
-        _elapsedRatio = 1.0f;
-        computed = EndReached;
-      }
-    }
+  const Timing& timing = TimingAt(i_seconds, begin, _duration.GetValueInSec(), _repeatBehavior.GetForeverFlag(),
+                                  _repeatBehavior.GetCount(), _autoReverse);
+  _elapsedTime = timing.elapsed;
+  _elapsedRatio = timing.ratio;
+  AnimationState computed = timing.end ? EndReached : Running;
+  if (timing.iterates && timing.iteration != _iteration) {
+    _iteration = timing.iteration;
+    if (!timing.end) computed = NewIteration;
   }
 
   if (old == Finished && computed == EndReached)
@@ -149,7 +213,8 @@ void ZEMQUVTimeline::SetElapsedTimeInSec(float i_seconds)
 void ZEMQUVTimeline::AnnounceElapsedTime()
 {
   if (_pAnnouncer) {
-    _pAnnouncer->DispatchModifyProperty(ElapsedTimeName(), 1);
+    // A change nobody could see is not dispatched: the dispatch would do nothing.
+    if (_pAnnouncer->IsChangeObserved()) _pAnnouncer->DispatchModifyProperty(ElapsedTimeName(), 1);
     return;
   }
   // The adapter made at an earlier announcement is found without a query.

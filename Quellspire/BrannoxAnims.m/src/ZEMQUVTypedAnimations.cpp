@@ -87,13 +87,18 @@ void ZEMQUVIntAnimation::UpdateCurrentValue()
 {
   const int to = CachedValueOr<ZEMBoxingOfint>(GetToValue(), _unboxedTo, _to, 0);
   const int from = CachedValueOr<ZEMBoxingOfint>(GetInitialValue(), _unboxedInitial, _initial, 0);
-  SetCurrentValue(ZEMBoxingOfint::Box(TruncateToInt(ComputeValue(static_cast<float>(from), static_cast<float>(to)))));
+  SetCurrentInt(TruncateToInt(ComputeValue(static_cast<float>(from), static_cast<float>(to))));
 }
 void ZEMQUVIntAnimation::SetFrom_int(int i_value) { SetFromValue(ZEMBoxingOfint::Box(i_value)); }
 void ZEMQUVIntAnimation::SetTo_int(int i_value) { SetToValue(ZEMBoxingOfint::Box(i_value)); }
 int ZEMQUVIntAnimation::GetFrom_int() const { return ValueOr<ZEMBoxingOfint>(GetFromValue(), 0); }
 int ZEMQUVIntAnimation::GetTo_int() const { return ValueOr<ZEMBoxingOfint>(GetToValue(), 0); }
-int ZEMQUVIntAnimation::GetCurrentValue_int() const { return ValueOr<ZEMBoxingOfint>(GetCurrentValue(), 0); }
+int ZEMQUVIntAnimation::GetCurrentValue_int() const
+{
+  int value = 0;
+  if (GetCurrentInt(value)) return value;
+  return ValueOr<ZEMBoxingOfint>(GetCurrentValue(), 0);
+}
 
 // Points and vectors ---------------------------------------------------------
 

@@ -245,6 +245,7 @@ struct ZEMQUVMetaClass::Resolved
 };
 
 void ZEMQUVMetaClass::EntriesChanged() { ++s_entriesGeneration; }
+std::uint64_t ZEMQUVMetaClass::EntriesGeneration() { return s_entriesGeneration; }
 
 const ZEMQUVMetaClass::Resolved& ZEMQUVMetaClass::GetResolved() const
 {
