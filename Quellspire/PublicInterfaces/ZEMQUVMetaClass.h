@@ -105,6 +105,11 @@ private:
   template <class D>
   const D& Find(const ZEMUnicodeString& i_name, ZEMQUVDescriptorBase::IntrospectableEntryType i_type,
                 const D& i_miss) const;
+  // The property entry of that name, null when none: the look-up of the
+  // adapter's access by name, called directly within the library.
+  friend class ZEMQUVIntrospectableAdapter;
+  __attribute__((visibility("hidden"))) const ZEMQUVPropertyDescriptor* FindProperty(
+      const ZEMUnicodeString& i_name) const;
   template <class D>
   void ListOwn(ZEMQUVDynArray<D>& io_list, ZEMQUVDescriptorBase::IntrospectableEntryType i_type, bool i_byName) const;
 

@@ -336,6 +336,13 @@ const D& ZEMQUVMetaClass::Find(const ZEMUnicodeString& i_name, ZEMQUVDescriptorB
   return found ? static_cast<const D&>(*found) : i_miss;
 }
 
+const ZEMQUVPropertyDescriptor* ZEMQUVMetaClass::FindProperty(const ZEMUnicodeString& i_name) const
+{
+  const Resolved& resolved =
+      _pResolved && _pResolved->generation == s_entriesGeneration ? *_pResolved : GetResolved();
+  return static_cast<const ZEMQUVPropertyDescriptor*>(resolved.Find(i_name, ZEMQUVDescriptorBase::Property));
+}
+
 const ZEMQUVPropertyDescriptor& ZEMQUVMetaClass::GetPropertyDescriptor(const ZEMUnicodeString& i_name) const
 {
   return Find(i_name, ZEMQUVDescriptorBase::Property, Empty<ZEMQUVPropertyDescriptor>());
