@@ -1,6 +1,7 @@
 // Meta-classes and the process-wide meta-class registry.
 #include "ZEMQUVMetaClass.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <cstring>
@@ -202,34 +203,29 @@ struct ZEMQUVMetaClass::Resolved
     const ZEMQUVDescriptorBase* descriptor;
     unsigned int hash;
     int type;
-    // The key's units (the entries map's keys never change while listed).
+    // The key's units (the entries map's keys never change while listed);
+    // a short key's units are also kept here, compared without reaching
+    // the key.
     const char16_t* units;
     std::size_t length;
+    char16_t shortUnits[kShortUnits];
     bool Is(const ZEMUnicodeString& i_name, int i_type) const
     {
       const std::u16string& name = i_name.Units();
-      return type == i_type && length == name.size() && SameUnits(units, name.data(), length);
+      return type == i_type && length == name.size() &&
+             SameUnits(length <= kShortUnits ? shortUnits : units, name.data(), length);
     }
   };
-  std::uint64_t generation = 0;
   std::vector<Slot> slots; // a power of two, at most half full
   std::size_t mask = 0;
-  // The entry found last: the same name asked again (a property read and
-  // written in turn, an animation's target) is answered without hashing.
-  mutable std::atomic<const Slot*> last{nullptr};
 
-  const ZEMQUVDescriptorBase* Find(const ZEMUnicodeString& i_name, int i_type) const
+  const Slot* Find(const ZEMUnicodeString& i_name, int i_type) const
   {
-    const Slot* known = last.load(std::memory_order_relaxed);
-    if (known && known->Is(i_name, i_type)) return known->descriptor;
     const unsigned int h = HashUnits(i_name.Units());
     for (std::size_t b = h & mask;; b = (b + 1) & mask) {
       const Slot& slot = slots[b];
       if (!slot.key) return nullptr;
-      if (slot.hash == h && slot.Is(i_name, i_type)) {
-        last.store(&slot, std::memory_order_relaxed);
-        return slot.descriptor;
-      }
+      if (slot.hash == h && slot.Is(i_name, i_type)) return &slot;
     }
   }
   // Adds the entry unless a nearer class already gave one of its name and kind.
@@ -240,7 +236,10 @@ struct ZEMQUVMetaClass::Resolved
     std::size_t b = h & mask;
     for (; slots[b].key; b = (b + 1) & mask)
       if (slots[b].hash == h && slots[b].type == type && *slots[b].key == i_key) return;
-    slots[b] = Slot{&i_key, i_pDescriptor, h, type, i_key.Units().data(), i_key.Units().size()};
+    const std::u16string& units = i_key.Units();
+    Slot& slot = slots[b];
+    slot = Slot{&i_key, i_pDescriptor, h, type, units.data(), units.size(), {}};
+    if (units.size() <= kShortUnits) std::copy(units.begin(), units.end(), slot.shortUnits);
   }
 };
 
@@ -248,7 +247,7 @@ void ZEMQUVMetaClass::EntriesChanged() { ++s_entriesGeneration; }
 
 const ZEMQUVMetaClass::Resolved& ZEMQUVMetaClass::GetResolved() const
 {
-  if (_pResolved && _pResolved->generation == s_entriesGeneration) return *_pResolved;
+  if (_pResolved && _resolvedGeneration == s_entriesGeneration) return *_pResolved;
   if (!_pResolved) _pResolved = new Resolved();
   Resolved& r = *_pResolved;
   // The walk of a lookup stops at the first class without entries map.
@@ -257,8 +256,8 @@ const ZEMQUVMetaClass::Resolved& ZEMQUVMetaClass::GetResolved() const
     count += static_cast<std::size_t>(m->_pEntries->GetSize());
   std::size_t size = 8;
   while (size < count * 2) size <<= 1;
-  r.last.store(nullptr, std::memory_order_relaxed);
-  r.slots.assign(size, Resolved::Slot{nullptr, nullptr, 0u, 0, nullptr, 0});
+  _pLastFound.store(nullptr, std::memory_order_relaxed);
+  r.slots.assign(size, Resolved::Slot{nullptr, nullptr, 0u, 0, nullptr, 0, {}});
   r.mask = size - 1;
   for (const ZEMQUVMetaClass* m = this; m && m->_pEntries; m = m->_pParent) {
     auto* it = static_cast<const EntriesMap*>(m->_pEntries)->CreateIterator();
@@ -269,7 +268,7 @@ const ZEMQUVMetaClass::Resolved& ZEMQUVMetaClass::GetResolved() const
     }
     delete it;
   }
-  r.generation = s_entriesGeneration;
+  _resolvedGeneration = s_entriesGeneration;
   return r;
 }
 
@@ -326,21 +325,36 @@ ZEMBaseUnknown* ZEMQUVMetaClass::Instantiate() const
   return _pInstanciateFunc();
 }
 
+// The entry found last, when the table is current and it has that name and kind.
+inline const ZEMQUVDescriptorBase* ZEMQUVMetaClass::LastFound(const ZEMUnicodeString& i_name, int i_type) const
+{
+  if (!_pResolved || _resolvedGeneration != s_entriesGeneration) return nullptr;
+  const auto* known = static_cast<const Resolved::Slot*>(_pLastFound.load(std::memory_order_relaxed));
+  return known && known->Is(i_name, i_type) ? known->descriptor : nullptr;
+}
+
+const ZEMQUVDescriptorBase* ZEMQUVMetaClass::FindEntry(const ZEMUnicodeString& i_name, int i_type) const
+{
+  if (const ZEMQUVDescriptorBase* known = LastFound(i_name, i_type)) return known;
+  const Resolved::Slot* found = GetResolved().Find(i_name, i_type);
+  if (!found) return nullptr;
+  _pLastFound.store(found, std::memory_order_relaxed);
+  return found->descriptor;
+}
+
 template <class D>
 const D& ZEMQUVMetaClass::Find(const ZEMUnicodeString& i_name, ZEMQUVDescriptorBase::IntrospectableEntryType i_type,
                                const D& i_miss) const
 {
-  const Resolved& resolved =
-      _pResolved && _pResolved->generation == s_entriesGeneration ? *_pResolved : GetResolved();
-  const ZEMQUVDescriptorBase* found = resolved.Find(i_name, i_type);
+  const ZEMQUVDescriptorBase* found = FindEntry(i_name, i_type);
   return found ? static_cast<const D&>(*found) : i_miss;
 }
 
 const ZEMQUVPropertyDescriptor* ZEMQUVMetaClass::FindProperty(const ZEMUnicodeString& i_name) const
 {
-  const Resolved& resolved =
-      _pResolved && _pResolved->generation == s_entriesGeneration ? *_pResolved : GetResolved();
-  return static_cast<const ZEMQUVPropertyDescriptor*>(resolved.Find(i_name, ZEMQUVDescriptorBase::Property));
+  const ZEMQUVDescriptorBase* found = LastFound(i_name, ZEMQUVDescriptorBase::Property);
+  if (!found) found = FindEntry(i_name, ZEMQUVDescriptorBase::Property);
+  return static_cast<const ZEMQUVPropertyDescriptor*>(found);
 }
 
 const ZEMQUVPropertyDescriptor& ZEMQUVMetaClass::GetPropertyDescriptor(const ZEMUnicodeString& i_name) const

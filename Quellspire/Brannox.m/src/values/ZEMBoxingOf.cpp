@@ -17,6 +17,7 @@
 #include "ZEMBoxingOfZEMListOfInt.h"
 #include "ZEMBoxingOfZEMMathPoint2D.h"
 #include "ZEMBoxingOfint.h"
+#include "values/ZEMQUVIntBoxes.h"
 #include "ZEMBoxingOfZEMMathPoint2Df.h"
 #include "ZEMBoxingOfbool.h"
 #include "ZEMBoxingOfZEMMathVector2Df.h"
@@ -192,6 +193,8 @@ ZEMBaseUnknown_var ZEMBoxingOfint::Box(const int& i_value)
     if (ZEMBaseUnknown* shared = s_sharedBoxes.ints[i_value].get()) return ZEMBaseUnknown_var(shared);
   return ZEMBaseUnknown_var::Adopt(new ZEMBoxingOfint(i_value));
 }
+
+ZEMBaseUnknown_var ZEMQUVBoxInt(int i_value) { return ZEMBoxingOfint::Box(i_value); }
 
 HRESULT ZEMBoxingOfint::UnboxOther(const ZEMBaseUnknown_var& i_value, int& o_value)
 {
