@@ -108,8 +108,10 @@ private:
   // Keys of up to this many units are kept in the table itself.
   static constexpr std::size_t kShortUnits = 8;
   // The entry of that name and kind, this class first; null when none.
-  const ZEMQUVDescriptorBase* FindEntry(const ZEMUnicodeString& i_name, int i_type) const;
-  const ZEMQUVDescriptorBase* LastFound(const ZEMUnicodeString& i_name, int i_type) const;
+  __attribute__((visibility("hidden"))) const ZEMQUVDescriptorBase* FindEntry(const ZEMUnicodeString& i_name,
+                                                                             int i_type) const;
+  // The entry found last, when the table is current and it has that name and kind.
+  inline const ZEMQUVDescriptorBase* LastFound(const ZEMUnicodeString& i_name, int i_type) const;
 
   template <class D>
   const D& Find(const ZEMUnicodeString& i_name, ZEMQUVDescriptorBase::IntrospectableEntryType i_type,
@@ -117,8 +119,7 @@ private:
   // The property entry of that name, null when none: the look-up of the
   // adapter's access by name, called directly within the library.
   friend class ZEMQUVIntrospectableAdapter;
-  __attribute__((visibility("hidden"))) const ZEMQUVPropertyDescriptor* FindProperty(
-      const ZEMUnicodeString& i_name) const;
+  inline const ZEMQUVPropertyDescriptor* FindProperty(const ZEMUnicodeString& i_name) const;
   template <class D>
   void ListOwn(ZEMQUVDynArray<D>& io_list, ZEMQUVDescriptorBase::IntrospectableEntryType i_type, bool i_byName) const;
 

@@ -17,6 +17,7 @@
 #include "ZEMQUVEventSubscriberEventListener.h"
 #include "ZEMQUVMappingTablePointerToPointer.h"
 #include "ZEMQUVMetaClass.h"
+#include "core/ZEMQUVMetaClassLookup.h"
 #include "ZEMQUVPropertiesChangedEventArgs.h"
 #include "ZEMQUVSingleEventPathBuilder.h"
 #include "ZEMQUVEventTrigger.h"
