@@ -79,6 +79,24 @@ inline std::size_t AdapterTypeSlot(const std::type_info* i_pType)
   const auto bits = reinterpret_cast<std::uintptr_t>(i_pType);
   return ((bits >> 3) ^ (bits >> 9)) & (kAdapterTypeSlots - 1);
 }
+
+// The full check of an extension of a type not in the table yet; an adapter's
+// type is entered. Out of line: the setters' inlined part stays small.
+[[gnu::noinline]] inline ZEMQUVIntrospectableAdapter* CheckedAdapter(ZEMBaseUnknown* i_pExtension,
+                                                                     const std::type_info* i_pType)
+{
+  // The class glue's adapters declare the adapter base as their parent
+  // meta-object: the common answer costs no run-time type search.
+  ZEMQUVIntrospectableAdapter* adapter = nullptr;
+  const ZEMMetaClass* meta = i_pExtension->GetMetaObject();
+  if (meta && meta->GetBaseClass() == ZEMQUVIntrospectableAdapter::MetaObject())
+    adapter = static_cast<ZEMQUVIntrospectableAdapter*>(i_pExtension);
+  else
+    adapter = dynamic_cast<ZEMQUVIntrospectableAdapter*>(i_pExtension);
+  if (adapter && static_cast<ZEMBaseUnknown*>(adapter) == i_pExtension)
+    s_adapterTypes[AdapterTypeSlot(i_pType)].store(i_pType, std::memory_order_relaxed);
+  return adapter;
+}
 } // namespace ZEMQUVGlueDetail
 
 // The adapter of an implementation when one was made, else null; no
@@ -89,19 +107,9 @@ inline ZEMQUVIntrospectableAdapter* ZEMQUVExistingAdapter(ZEMBaseUnknown* i_pImp
   ZEMBaseUnknown* extension = i_pImpl->FindExtension(IID_ZEMIQUVIntrospectable);
   if (!extension) return nullptr;
   const std::type_info* type = &typeid(*extension);
-  std::atomic<const std::type_info*>& known =
-      ZEMQUVGlueDetail::s_adapterTypes[ZEMQUVGlueDetail::AdapterTypeSlot(type)];
-  if (known.load(std::memory_order_relaxed) == type) return static_cast<ZEMQUVIntrospectableAdapter*>(extension);
-  // The class glue's adapters declare the adapter base as their parent
-  // meta-object: the common answer costs no run-time type search.
-  ZEMQUVIntrospectableAdapter* adapter = nullptr;
-  const ZEMMetaClass* meta = extension->GetMetaObject();
-  if (meta && meta->GetBaseClass() == ZEMQUVIntrospectableAdapter::MetaObject())
-    adapter = static_cast<ZEMQUVIntrospectableAdapter*>(extension);
-  else
-    adapter = dynamic_cast<ZEMQUVIntrospectableAdapter*>(extension);
-  if (adapter && static_cast<ZEMBaseUnknown*>(adapter) == extension) known.store(type, std::memory_order_relaxed);
-  return adapter;
+  if (ZEMQUVGlueDetail::s_adapterTypes[ZEMQUVGlueDetail::AdapterTypeSlot(type)].load(std::memory_order_relaxed) == type)
+    return static_cast<ZEMQUVIntrospectableAdapter*>(extension);
+  return ZEMQUVGlueDetail::CheckedAdapter(extension, type);
 }
 
 // What a notifying native setter calls after it stored a new value. The

@@ -28,7 +28,11 @@ class ExportedByOstrel ZEMBaseUnknown
 {
 public:
   ZEMBaseUnknown() = default;
-  virtual ~ZEMBaseUnknown();
+  // A component deleted without going through Release still cleans up.
+  virtual ~ZEMBaseUnknown()
+  {
+    if (_pExt) ReleaseExtensions();
+  }
   ZEMBaseUnknown(const ZEMBaseUnknown&) = delete;
   ZEMBaseUnknown& operator=(const ZEMBaseUnknown&) = delete;
 
@@ -69,7 +73,9 @@ public:
   ZEMBaseUnknown* QueryComponent(const IID& i_iid);
 
   virtual const ZEMMetaClass* GetMetaObject() const { return MetaObject(); }
-  virtual const char* IsA() const { return GetMetaObject()->GetClassName(); }
+  // Defined by the object model: the class's virtual table and type
+  // information live there.
+  virtual const char* IsA() const;
   virtual int IsAKindOf(const char* i_name) const { return GetMetaObject()->IsAKindOf(i_name); }
 
   // i_mode 0: the implementation object (an extension answers the component

@@ -308,11 +308,7 @@ void ZEMBaseUnknown::Die()
   delete this;
 }
 
-ZEMBaseUnknown::~ZEMBaseUnknown()
-{
-  // A component deleted without going through Release still cleans up.
-  if (_pExt) ReleaseExtensions();
-}
+const char* ZEMBaseUnknown::IsA() const { return GetMetaObject()->GetClassName(); }
 
 ZEMSysWeakRef* ZEMBaseUnknown::GetComponentWeakRef()
 {
