@@ -17,6 +17,14 @@ class ZEMQUVCodedOutputStream;
 
 #define ZEMQUV_BOXING_CLASS(TypeName) ZEMBoxingOf##TypeName
 
+// Cast and Unbox recognise a box of their own class by its type information
+// when the caller is built with it; otherwise they ask the meta-object.
+#if defined(__GXX_RTTI) || defined(_CPPRTTI)
+#define ZEMQUV_BOXING_IS_EXACTLY(i_pObject, i_pType) (&typeid(*(i_pObject)) == (i_pType))
+#else
+#define ZEMQUV_BOXING_IS_EXACTLY(i_pObject, i_pType) false
+#endif
+
 // The storage of the boxes: blocks of a few fixed sizes from per-thread free
 // lists (a box is made and dropped at every access by name); larger sizes
 // come from the global heap.
@@ -67,10 +75,10 @@ ExportedByBrannox void ZEMQUVBoxFree(void* i_pBlock, std::size_t i_size);
   private:                                                                                           \
     ~ZEMBoxingOf##TypeName() override;                                                               \
     /* The box itself when i_pObject's dynamic type is this class's (found without a call), */     \
-    /* else null. */                                                                                 \
+    /* else null; always null in code built without run-time type information. */                   \
     static ZEMBoxingOf##TypeName* Exactly(const ZEMBaseUnknown* i_pObject)                           \
     {                                                                                                \
-      if (i_pObject && &typeid(*i_pObject) == s_pType)                                               \
+      if (i_pObject && ZEMQUV_BOXING_IS_EXACTLY(i_pObject, s_pType))                                 \
         return static_cast<ZEMBoxingOf##TypeName*>(const_cast<ZEMBaseUnknown*>(i_pObject));         \
       return nullptr;                                                                                \
     }                                                                                                \
