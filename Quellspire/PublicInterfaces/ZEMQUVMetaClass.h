@@ -117,7 +117,8 @@ private:
   const D& Find(const ZEMUnicodeString& i_name, ZEMQUVDescriptorBase::IntrospectableEntryType i_type,
                 const D& i_miss) const;
   // The property entry of that name, null when none: the look-up of the
-  // adapter's access by name, called directly within the library.
+  // adapter's access by name, which inlines it (both are defined with the
+  // table, in the library's core/ZEMQUVMetaClassLookup.h).
   friend class ZEMQUVIntrospectableAdapter;
   inline const ZEMQUVPropertyDescriptor* FindProperty(const ZEMUnicodeString& i_name) const;
   template <class D>
