@@ -19,8 +19,17 @@ public:
     ZEMQUVNotifyPropertyChange(this, "Level");
   }
 
+  int GetLimit() const { return _limit; }
+  void SetLimit(int i_limit)
+  {
+    if (i_limit == _limit) return;
+    _limit = i_limit;
+    ZEMQUVNotifyPropertyChange(this, "Limit");
+  }
+
 private:
   int _level = 0;
+  int _limit = 0;
 };
 } // namespace
 
@@ -37,8 +46,10 @@ ZEMQUVMetaClassBuilder* fctCreateGaugeQUVMetaClassBuilder()
   builder->_aliasClassNamespace = "";
   static const ZEMQUVMetaClassBuilderPropertyStruct_int rows[] = {
       {"Level", nullptr, "int", 0, "", 1, &ZEMQUVIntGetter<Gauge, &Gauge::GetLevel>,
-       &ZEMQUVIntSetter<Gauge, &Gauge::SetLevel>, 1}};
-  builder->SetProperties_int(1, rows);
+       &ZEMQUVIntSetter<Gauge, &Gauge::SetLevel>, 1},
+      {"Limit", nullptr, "int", 0, "", 1, &ZEMQUVIntGetter<Gauge, &Gauge::GetLimit>,
+       &ZEMQUVIntSetter<Gauge, &Gauge::SetLimit>, 1}};
+  builder->SetProperties_int(2, rows);
   builder->CreateMetaClass(&ZEMQUVInstantiate<Gauge>, nullptr);
   return builder;
 }
@@ -123,6 +134,21 @@ static void SetByName(benchmark::State& state)
   for (auto _ : state) intro->SetProperty(name, ZEMBoxingOfint::Box(++i | 8));
 }
 BENCHMARK(SetByName);
+
+// Two properties set in turn: no lookup is answered by the entry found
+// last, each one hashes the name into the class's table.
+static void SetByNameTwoNamesInTurn(benchmark::State& state)
+{
+  ZEMBaseUnknown_var gauge = MakeGauge();
+  ZEMIQUVIntrospectable_var intro(gauge.get());
+  const ZEMUnicodeString names[2] = {ZEMUnicodeString("Level"), ZEMUnicodeString("Limit")};
+  int i = 0;
+  for (auto _ : state) {
+    ++i;
+    intro->SetProperty(names[i & 1], ZEMBoxingOfint::Box(i | 8));
+  }
+}
+BENCHMARK(SetByNameTwoNamesInTurn);
 
 static void GetByName(benchmark::State& state)
 {

@@ -54,6 +54,18 @@ static void UnboxDouble(benchmark::State& state)
 }
 BENCHMARK(UnboxDouble);
 
+// An int box unboxed as int: its class is recognised without a call.
+static void UnboxInt(benchmark::State& state)
+{
+  ZEMBaseUnknown_var box = ZEMBoxingOfint::Box(12);
+  int i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(ZEMBoxingOfint::Unbox(box, i));
+    benchmark::DoNotOptimize(i);
+  }
+}
+BENCHMARK(UnboxInt);
+
 static void UnboxIntFromBool(benchmark::State& state)
 {
   ZEMBaseUnknown_var box = ZEMBoxingOfbool::Box(true);

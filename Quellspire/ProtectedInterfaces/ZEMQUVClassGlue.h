@@ -7,8 +7,12 @@
 //  - the instantiate function;
 //  - the static getter and setter functions that the builder rows point to,
 //    which box and unbox around the class's native accessors.
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <type_traits>
+#include <typeinfo>
 
 #include "ZEMFillDictionary.h"
 #include "ZEMIQUVIntrospectable.h"
@@ -63,6 +67,38 @@ ZEMBaseUnknown* ZEMQUVInstantiate()
   return new X();
 }
 
+namespace ZEMQUVGlueDetail {
+// The dynamic types of extensions found to be introspectable adapters (at the
+// extension's own address), by a hash of their type information: a native
+// setter's look-up of its adapter then costs no call. An entry is only ever
+// a type that was checked; a type missing from it takes the full check.
+inline constexpr std::size_t kAdapterTypeSlots = 64;
+inline std::atomic<const std::type_info*> s_adapterTypes[kAdapterTypeSlots];
+inline std::size_t AdapterTypeSlot(const std::type_info* i_pType)
+{
+  const auto bits = reinterpret_cast<std::uintptr_t>(i_pType);
+  return ((bits >> 3) ^ (bits >> 9)) & (kAdapterTypeSlots - 1);
+}
+
+// The full check of an extension of a type not in the table yet; an adapter's
+// type is entered. Out of line: the setters' inlined part stays small.
+[[gnu::noinline]] inline ZEMQUVIntrospectableAdapter* CheckedAdapter(ZEMBaseUnknown* i_pExtension,
+                                                                     const std::type_info* i_pType)
+{
+  // The class glue's adapters declare the adapter base as their parent
+  // meta-object: the common answer costs no run-time type search.
+  ZEMQUVIntrospectableAdapter* adapter = nullptr;
+  const ZEMMetaClass* meta = i_pExtension->GetMetaObject();
+  if (meta && meta->GetBaseClass() == ZEMQUVIntrospectableAdapter::MetaObject())
+    adapter = static_cast<ZEMQUVIntrospectableAdapter*>(i_pExtension);
+  else
+    adapter = dynamic_cast<ZEMQUVIntrospectableAdapter*>(i_pExtension);
+  if (adapter && static_cast<ZEMBaseUnknown*>(adapter) == i_pExtension)
+    s_adapterTypes[AdapterTypeSlot(i_pType)].store(i_pType, std::memory_order_relaxed);
+  return adapter;
+}
+} // namespace ZEMQUVGlueDetail
+
 // The adapter of an implementation when one was made, else null; no
 // reference is added. Native setters use it to announce their changes.
 inline ZEMQUVIntrospectableAdapter* ZEMQUVExistingAdapter(ZEMBaseUnknown* i_pImpl)
@@ -70,12 +106,10 @@ inline ZEMQUVIntrospectableAdapter* ZEMQUVExistingAdapter(ZEMBaseUnknown* i_pImp
   if (!i_pImpl) return nullptr;
   ZEMBaseUnknown* extension = i_pImpl->FindExtension(IID_ZEMIQUVIntrospectable);
   if (!extension) return nullptr;
-  // The class glue's adapters declare the adapter base as their parent
-  // meta-object: the common answer costs no run-time type search.
-  const ZEMMetaClass* meta = extension->GetMetaObject();
-  if (meta && meta->GetBaseClass() == ZEMQUVIntrospectableAdapter::MetaObject())
+  const std::type_info* type = &typeid(*extension);
+  if (ZEMQUVGlueDetail::s_adapterTypes[ZEMQUVGlueDetail::AdapterTypeSlot(type)].load(std::memory_order_relaxed) == type)
     return static_cast<ZEMQUVIntrospectableAdapter*>(extension);
-  return dynamic_cast<ZEMQUVIntrospectableAdapter*>(extension);
+  return ZEMQUVGlueDetail::CheckedAdapter(extension, type);
 }
 
 // What a notifying native setter calls after it stored a new value. The

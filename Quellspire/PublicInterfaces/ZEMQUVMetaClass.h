@@ -8,6 +8,8 @@
 // A process-wide registry finds the meta-class of a class by name (class or
 // declarative name) or by its object-model class, building it on first use
 // with the builder its library registered. Failures are remembered.
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
 
 #include "ExportedByBrannox.h"
@@ -106,10 +108,22 @@ private:
   // class winning per (name, kind); built on the first lookup.
   struct Resolved;
   const Resolved& GetResolved() const;
+  // Keys of up to this many units are kept in the table itself.
+  static constexpr std::size_t kShortUnits = 8;
+  // The entry of that name and kind, this class first; null when none.
+  __attribute__((visibility("hidden"))) const ZEMQUVDescriptorBase* FindEntry(const ZEMUnicodeString& i_name,
+                                                                             int i_type) const;
+  // The entry found last, when the table is current and it has that name and kind.
+  inline const ZEMQUVDescriptorBase* LastFound(const ZEMUnicodeString& i_name, int i_type) const;
 
   template <class D>
   const D& Find(const ZEMUnicodeString& i_name, ZEMQUVDescriptorBase::IntrospectableEntryType i_type,
                 const D& i_miss) const;
+  // The property entry of that name, null when none: the look-up of the
+  // adapter's access by name, which inlines it (both are defined with the
+  // table, in the library's core/ZEMQUVMetaClassLookup.h).
+  friend class ZEMQUVIntrospectableAdapter;
+  inline const ZEMQUVPropertyDescriptor* FindProperty(const ZEMUnicodeString& i_name) const;
   template <class D>
   void ListOwn(ZEMQUVDynArray<D>& io_list, ZEMQUVDescriptorBase::IntrospectableEntryType i_type, bool i_byName) const;
 
@@ -121,6 +135,11 @@ private:
   ZEMUnicodeString _declarativeClassName;
   ZEMUnicodeString _aliasClassNamespace;
   mutable Resolved* _pResolved = nullptr;
+  // The generation the table was built in, and the entry found last (a slot
+  // of the table): the same name asked again (a property read and written in
+  // turn, an animation's target) is answered without hashing.
+  mutable std::uint64_t _resolvedGeneration = 0;
+  mutable std::atomic<const void*> _pLastFound{nullptr};
 };
 
 // Stores in o_pMetaClass the meta-class that ForName gives for the name and

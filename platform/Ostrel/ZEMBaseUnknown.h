@@ -18,11 +18,21 @@ class ZEMSysWeakRef;
 
 ExportedByOstrel extern const IID IID_ZEMBaseUnknown;
 
+namespace kwo::internal {
+// The interface identifiers of extensions linked in the one-extension form,
+// by the index the extension keeps; filled by the object model, never changed.
+ExportedByOstrel extern IID extension_iids[256];
+} // namespace kwo::internal
+
 class ExportedByOstrel ZEMBaseUnknown
 {
 public:
   ZEMBaseUnknown() = default;
-  virtual ~ZEMBaseUnknown();
+  // A component deleted without going through Release still cleans up.
+  virtual ~ZEMBaseUnknown()
+  {
+    if (_pExt) ReleaseExtensions();
+  }
   ZEMBaseUnknown(const ZEMBaseUnknown&) = delete;
   ZEMBaseUnknown& operator=(const ZEMBaseUnknown&) = delete;
 
@@ -63,7 +73,9 @@ public:
   ZEMBaseUnknown* QueryComponent(const IID& i_iid);
 
   virtual const ZEMMetaClass* GetMetaObject() const { return MetaObject(); }
-  virtual const char* IsA() const { return GetMetaObject()->GetClassName(); }
+  // Defined by the object model: the class's virtual table and type
+  // information live there.
+  virtual const char* IsA() const;
   virtual int IsAKindOf(const char* i_name) const { return GetMetaObject()->IsAKindOf(i_name); }
 
   // i_mode 0: the implementation object (an extension answers the component
@@ -83,7 +95,19 @@ public:
   // Links i_pExtension as this implementation's answer for i_iid; it then
   // shares this component's count. Answers the extension kept for i_iid.
   ZEMBaseUnknown* LinkExtension(const IID& i_iid, ZEMBaseUnknown* i_pExtension, bool i_owned);
-  ZEMBaseUnknown* FindExtension(const IID& i_iid) const;
+  // The extension kept for i_iid, or null; no reference is added. The
+  // one-extension form is answered here, the table form by the library.
+  ZEMBaseUnknown* FindExtension(const IID& i_iid) const
+  {
+    const ZEMBaseUnknown* impl = _pImpl ? _pImpl : this;
+    const auto ext = reinterpret_cast<std::uintptr_t>(impl->_pExt);
+    if (!ext) return nullptr;
+    if (ext & 1) {
+      auto* e = reinterpret_cast<ZEMBaseUnknown*>(ext & ~std::uintptr_t(3));
+      return kwo::internal::extension_iids[e->_cRef] == i_iid ? e : nullptr;
+    }
+    return impl->FindTableExtension(i_iid);
+  }
   int GetRefCount() const { return _pImpl ? _pImpl->_cRef : _cRef; }
 
   // Count of a dying component: far below zero, so that references taken and
@@ -97,6 +121,8 @@ private:
   void ReleaseExtensions();
   // The table form of the extensions, made from the one-extension form.
   Extensions* FullExtensions();
+  // FindExtension on an implementation whose extensions are in the table form.
+  ZEMBaseUnknown* FindTableExtension(const IID& i_iid) const;
 
   // The count comes last so that a derived class's first small fields fill
   // the padding after it.

@@ -16,6 +16,8 @@ const IID IID_ZEMBaseUnknown = {0x00000000, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0
 
 void ZEMThrowNullPointer() { throw ZEMNullPointerError(); }
 
+IID kwo::internal::extension_iids[256];
+
 struct ZEMMetaClass::Resolved
 {
   std::uint64_t generation = 0;
@@ -229,7 +231,7 @@ static_assert(alignof(ZEMSysWeakRef) >= 4 && alignof(ZEMBaseUnknown) >= 4, "two 
 // process; readers take no lock. -1 once the table is full (the table form
 // of the extensions is then used).
 constexpr int kMaxIIDs = 256;
-IID s_iids[kMaxIIDs];
+IID (&s_iids)[kMaxIIDs] = kwo::internal::extension_iids;
 std::atomic<int> s_iidCount{0};
 int InternIID(const IID& i_iid)
 {
@@ -306,11 +308,7 @@ void ZEMBaseUnknown::Die()
   delete this;
 }
 
-ZEMBaseUnknown::~ZEMBaseUnknown()
-{
-  // A component deleted without going through Release still cleans up.
-  if (_pExt) ReleaseExtensions();
-}
+const char* ZEMBaseUnknown::IsA() const { return GetMetaObject()->GetClassName(); }
 
 ZEMSysWeakRef* ZEMBaseUnknown::GetComponentWeakRef()
 {
@@ -326,14 +324,8 @@ ZEMSysWeakRef* ZEMBaseUnknown::GetComponentWeakRef()
   return ext->weak;
 }
 
-ZEMBaseUnknown* ZEMBaseUnknown::FindExtension(const IID& i_iid) const
+ZEMBaseUnknown* ZEMBaseUnknown::FindTableExtension(const IID& i_iid) const
 {
-  if (_pImpl) return _pImpl->FindExtension(i_iid);
-  if (!_pExt) return nullptr;
-  if (HasTag(_pExt, kSingle)) {
-    ZEMBaseUnknown* e = Untagged<ZEMBaseUnknown>(_pExt);
-    return s_iids[e->_cRef] == i_iid ? e : nullptr;
-  }
   for (const auto& it : _pExt->items)
     if (it.iid == i_iid) return it.object;
   return nullptr;

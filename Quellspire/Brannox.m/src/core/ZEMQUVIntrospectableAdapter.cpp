@@ -17,6 +17,7 @@
 #include "ZEMQUVEventSubscriberEventListener.h"
 #include "ZEMQUVMappingTablePointerToPointer.h"
 #include "ZEMQUVMetaClass.h"
+#include "core/ZEMQUVMetaClassLookup.h"
 #include "ZEMQUVPropertiesChangedEventArgs.h"
 #include "ZEMQUVSingleEventPathBuilder.h"
 #include "ZEMQUVEventTrigger.h"
@@ -145,38 +146,42 @@ const ZEMQUVMetaClass* ZEMQUVIntrospectableAdapter::CurrentMetaClass()
 // ---------------------------------------------------------------------------
 // Access by name
 
+namespace {
+// The reports of the access by name, kept out of its fast path.
+[[gnu::noinline, gnu::cold]] void ReportNoProperty(const ZEMUnicodeString& i_name, const ZEMQUVMetaClass* i_pMeta,
+                                                   const char* i_what, int i_line)
+{
+  static const bool s_silent = ZEMGetEnv("NO_QUV_ASSERT") != nullptr;
+  if (s_silent) return;
+  const std::string message = "The property " + i_name.ConvertToUTF8() + i_what + ClassNameOf(i_pMeta);
+  CheckFailure__("Introspection error", __FILE__, i_line, message.c_str());
+}
+} // namespace
+
 void ZEMQUVIntrospectableAdapter::SetProperty(const ZEMUnicodeString& i_name, const ZEMBaseUnknown_var& i_value)
 {
-  const ZEMQUVMetaClass* meta = CurrentMetaClass();
+  const ZEMQUVMetaClass* meta = _pQUVMetaClass ? _pQUVMetaClass : CurrentMetaClass();
   if (!meta) return;
-  if (ZEMQUVPropertySetter* setter = meta->GetPropertyDescriptor(i_name).GetSetterPropertyObject()) {
-    setter->Set(GetImpl(), i_value);
-    return;
-  }
+  if (const ZEMQUVPropertyDescriptor* property = meta->FindProperty(i_name))
+    if (ZEMQUVPropertySetter* setter = property->GetSetterPropertyObject()) {
+      setter->Set(GetImpl(), i_value);
+      return;
+    }
   if (UpdateQUVMetaClass()) {
     SetProperty(i_name, i_value); // one retry with the meta-class resolved now
     return;
   }
-  static const bool s_silent = ZEMGetEnv("NO_QUV_ASSERT") != nullptr;
-  if (s_silent) return;
-  const std::string message = "The property " + i_name.ConvertToUTF8() +
-                              " can't be found (or is read only) on object of type " + ClassNameOf(meta);
-  CheckFailure__("Introspection error", __FILE__, __LINE__, message.c_str());
+  ReportNoProperty(i_name, meta, " can't be found (or is read only) on object of type ", __LINE__);
 }
 
 ZEMBaseUnknown_var ZEMQUVIntrospectableAdapter::GetProperty(const ZEMUnicodeString& i_name)
 {
-  const ZEMQUVMetaClass* meta = CurrentMetaClass();
+  const ZEMQUVMetaClass* meta = _pQUVMetaClass ? _pQUVMetaClass : CurrentMetaClass();
   if (!meta) return ZEMBaseUnknown_var();
-  if (ZEMQUVPropertyGetter* getter = meta->GetPropertyDescriptor(i_name).GetGetterPropertyObject())
-    return getter->Get(GetImpl());
+  if (const ZEMQUVPropertyDescriptor* property = meta->FindProperty(i_name))
+    if (ZEMQUVPropertyGetter* getter = property->GetGetterPropertyObject()) return getter->Get(GetImpl());
   if (UpdateQUVMetaClass()) return GetProperty(i_name);
-  static const bool s_silent = ZEMGetEnv("NO_QUV_ASSERT") != nullptr;
-  if (!s_silent) {
-    const std::string message =
-        "The property " + i_name.ConvertToUTF8() + " can't be found on object of type " + ClassNameOf(meta);
-    CheckFailure__("Introspection error", __FILE__, __LINE__, message.c_str());
-  }
+  ReportNoProperty(i_name, meta, " can't be found on object of type ", __LINE__);
   return ZEMBaseUnknown_var();
 }
 

@@ -1,6 +1,8 @@
 // Meta-classes and the process-wide meta-class registry.
 #include "ZEMQUVMetaClass.h"
+#include "core/ZEMQUVMetaClassLookup.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <cstring>
@@ -157,99 +159,14 @@ void ZEMQUVMetaClass::Register(ZEMQUVMetaClass* i_pMetaClass)
 // table stale (a process-wide generation), and the table is rebuilt at the
 // next lookup.
 
-namespace {
-std::uint64_t s_entriesGeneration = 1;
+std::uint64_t ZEMQUVLookup::g_entriesGeneration = 1;
 
-// Four code units at a time: names are short, and the lookup of every access
-// by name starts here.
-inline unsigned int HashUnits(const std::u16string& i_units)
-{
-  const char16_t* p = i_units.data();
-  std::size_t n = i_units.size();
-  std::uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
-  for (; n >= 4; p += 4, n -= 4) {
-    std::uint64_t w;
-    std::memcpy(&w, p, sizeof w);
-    h = (h ^ w) * 0xFF51AFD7ED558CCDull;
-    h ^= h >> 29;
-  }
-  std::uint64_t tail = 0;
-  for (std::size_t i = 0; i < n; ++i) tail |= static_cast<std::uint64_t>(p[i]) << (16 * i);
-  h = (h ^ tail) * 0xC4CEB9FE1A85EC53ull;
-  return static_cast<unsigned int>(h ^ (h >> 32));
-}
-
-inline bool SameUnits(const char16_t* pa, const char16_t* pb, std::size_t n)
-{
-  std::size_t i = 0;
-  for (; i + 4 <= n; i += 4) {
-    std::uint64_t wa, wb;
-    std::memcpy(&wa, pa + i, sizeof wa);
-    std::memcpy(&wb, pb + i, sizeof wb);
-    if (wa != wb) return false;
-  }
-  for (; i < n; ++i)
-    if (pa[i] != pb[i]) return false;
-  return true;
-}
-} // namespace
-
-struct ZEMQUVMetaClass::Resolved
-{
-  struct Slot
-  {
-    const ZEMUnicodeString* key; // null: free
-    const ZEMQUVDescriptorBase* descriptor;
-    unsigned int hash;
-    int type;
-    // The key's units (the entries map's keys never change while listed).
-    const char16_t* units;
-    std::size_t length;
-    bool Is(const ZEMUnicodeString& i_name, int i_type) const
-    {
-      const std::u16string& name = i_name.Units();
-      return type == i_type && length == name.size() && SameUnits(units, name.data(), length);
-    }
-  };
-  std::uint64_t generation = 0;
-  std::vector<Slot> slots; // a power of two, at most half full
-  std::size_t mask = 0;
-  // The entry found last: the same name asked again (a property read and
-  // written in turn, an animation's target) is answered without hashing.
-  mutable std::atomic<const Slot*> last{nullptr};
-
-  const ZEMQUVDescriptorBase* Find(const ZEMUnicodeString& i_name, int i_type) const
-  {
-    const Slot* known = last.load(std::memory_order_relaxed);
-    if (known && known->Is(i_name, i_type)) return known->descriptor;
-    const unsigned int h = HashUnits(i_name.Units());
-    for (std::size_t b = h & mask;; b = (b + 1) & mask) {
-      const Slot& slot = slots[b];
-      if (!slot.key) return nullptr;
-      if (slot.hash == h && slot.Is(i_name, i_type)) {
-        last.store(&slot, std::memory_order_relaxed);
-        return slot.descriptor;
-      }
-    }
-  }
-  // Adds the entry unless a nearer class already gave one of its name and kind.
-  void Add(const ZEMUnicodeString& i_key, const ZEMQUVDescriptorBase* i_pDescriptor)
-  {
-    const int type = i_pDescriptor->GetIntrospectableEntryType();
-    const unsigned int h = HashUnits(i_key.Units());
-    std::size_t b = h & mask;
-    for (; slots[b].key; b = (b + 1) & mask)
-      if (slots[b].hash == h && slots[b].type == type && *slots[b].key == i_key) return;
-    slots[b] = Slot{&i_key, i_pDescriptor, h, type, i_key.Units().data(), i_key.Units().size()};
-  }
-};
-
-void ZEMQUVMetaClass::EntriesChanged() { ++s_entriesGeneration; }
-std::uint64_t ZEMQUVMetaClass::EntriesGeneration() { return s_entriesGeneration; }
+void ZEMQUVMetaClass::EntriesChanged() { ++ZEMQUVLookup::g_entriesGeneration; }
+std::uint64_t ZEMQUVMetaClass::EntriesGeneration() { return ZEMQUVLookup::g_entriesGeneration; }
 
 const ZEMQUVMetaClass::Resolved& ZEMQUVMetaClass::GetResolved() const
 {
-  if (_pResolved && _pResolved->generation == s_entriesGeneration) return *_pResolved;
+  if (_pResolved && _resolvedGeneration == ZEMQUVLookup::g_entriesGeneration) return *_pResolved;
   if (!_pResolved) _pResolved = new Resolved();
   Resolved& r = *_pResolved;
   // The walk of a lookup stops at the first class without entries map.
@@ -258,8 +175,8 @@ const ZEMQUVMetaClass::Resolved& ZEMQUVMetaClass::GetResolved() const
     count += static_cast<std::size_t>(m->_pEntries->GetSize());
   std::size_t size = 8;
   while (size < count * 2) size <<= 1;
-  r.last.store(nullptr, std::memory_order_relaxed);
-  r.slots.assign(size, Resolved::Slot{nullptr, nullptr, 0u, 0, nullptr, 0});
+  _pLastFound.store(nullptr, std::memory_order_relaxed);
+  r.slots.assign(size, Resolved::Slot{nullptr, nullptr, 0u, 0, nullptr, 0, {}});
   r.mask = size - 1;
   for (const ZEMQUVMetaClass* m = this; m && m->_pEntries; m = m->_pParent) {
     auto* it = static_cast<const EntriesMap*>(m->_pEntries)->CreateIterator();
@@ -270,7 +187,7 @@ const ZEMQUVMetaClass::Resolved& ZEMQUVMetaClass::GetResolved() const
     }
     delete it;
   }
-  r.generation = s_entriesGeneration;
+  _resolvedGeneration = ZEMQUVLookup::g_entriesGeneration;
   return r;
 }
 
@@ -327,13 +244,20 @@ ZEMBaseUnknown* ZEMQUVMetaClass::Instantiate() const
   return _pInstanciateFunc();
 }
 
+const ZEMQUVDescriptorBase* ZEMQUVMetaClass::FindEntry(const ZEMUnicodeString& i_name, int i_type) const
+{
+  if (const ZEMQUVDescriptorBase* known = LastFound(i_name, i_type)) return known;
+  const Resolved::Slot* found = GetResolved().Find(i_name, i_type);
+  if (!found) return nullptr;
+  _pLastFound.store(found, std::memory_order_relaxed);
+  return found->descriptor;
+}
+
 template <class D>
 const D& ZEMQUVMetaClass::Find(const ZEMUnicodeString& i_name, ZEMQUVDescriptorBase::IntrospectableEntryType i_type,
                                const D& i_miss) const
 {
-  const Resolved& resolved =
-      _pResolved && _pResolved->generation == s_entriesGeneration ? *_pResolved : GetResolved();
-  const ZEMQUVDescriptorBase* found = resolved.Find(i_name, i_type);
+  const ZEMQUVDescriptorBase* found = FindEntry(i_name, i_type);
   return found ? static_cast<const D&>(*found) : i_miss;
 }
 

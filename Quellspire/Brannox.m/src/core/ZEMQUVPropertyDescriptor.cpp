@@ -4,6 +4,7 @@
 #include "ZEMBoxingOfint.h"
 #include "ZEMQUVCheck.h"
 #include "ZEMQUVStaticAccessors.h"
+#include "values/ZEMQUVIntBoxes.h"
 
 ZEMQUVPropertyGetter::~ZEMQUVPropertyGetter() = default;
 int ZEMQUVPropertyGetter::Get_int(ZEMBaseUnknown*) { return 0; }
@@ -72,7 +73,7 @@ ZEMQUVStaticPropertyGetter_int::ZEMQUVStaticPropertyGetter_int(Function i_pGette
 ZEMBaseUnknown_var ZEMQUVStaticPropertyGetter_int::Get(ZEMBaseUnknown* i_pImplementation)
 {
   if (!CheckedObject(i_pImplementation) || !_pGetterFunc) return ZEMBaseUnknown_var();
-  return ZEMBoxingOfint::Box(_pGetterFunc(i_pImplementation));
+  return ZEMQUVBoxInt(_pGetterFunc(i_pImplementation));
 }
 
 ZEMQUVStaticPropertyGetter_bool::ZEMQUVStaticPropertyGetter_bool(Function i_pGetterFunc)

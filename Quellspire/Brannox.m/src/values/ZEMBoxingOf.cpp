@@ -17,6 +17,7 @@
 #include "ZEMBoxingOfZEMListOfInt.h"
 #include "ZEMBoxingOfZEMMathPoint2D.h"
 #include "ZEMBoxingOfint.h"
+#include "values/ZEMQUVIntBoxes.h"
 #include "ZEMBoxingOfZEMMathPoint2Df.h"
 #include "ZEMBoxingOfbool.h"
 #include "ZEMBoxingOfZEMMathVector2Df.h"
@@ -193,9 +194,11 @@ ZEMBaseUnknown_var ZEMBoxingOfint::Box(const int& i_value)
   return ZEMBaseUnknown_var::Adopt(new ZEMBoxingOfint(i_value));
 }
 
-HRESULT ZEMBoxingOfint::Unbox(const ZEMBaseUnknown_var& i_value, int& o_value)
+ZEMBaseUnknown_var ZEMQUVBoxInt(int i_value) { return ZEMBoxingOfint::Box(i_value); }
+
+HRESULT ZEMBoxingOfint::UnboxOther(const ZEMBaseUnknown_var& i_value, int& o_value)
 {
-  if (const ZEMBoxingOfint* box = Cast(i_value.get())) {
+  if (const ZEMBoxingOfint* box = CastOther(i_value.get())) {
     o_value = box->_value;
     return S_OK;
   }
@@ -212,9 +215,9 @@ ZEMBaseUnknown_var ZEMBoxingOfbool::Box(const bool& i_value)
   return ZEMBaseUnknown_var::Adopt(new ZEMBoxingOfbool(i_value));
 }
 
-HRESULT ZEMBoxingOfbool::Unbox(const ZEMBaseUnknown_var& i_value, bool& o_value)
+HRESULT ZEMBoxingOfbool::UnboxOther(const ZEMBaseUnknown_var& i_value, bool& o_value)
 {
-  if (const ZEMBoxingOfbool* box = Cast(i_value.get())) {
+  if (const ZEMBoxingOfbool* box = CastOther(i_value.get())) {
     o_value = box->_value;
     return S_OK;
   }

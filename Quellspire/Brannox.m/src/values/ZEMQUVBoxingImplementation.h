@@ -36,7 +36,8 @@ inline int BinaryStub(const char* i_function, const char* i_message, const char*
   }                                                                                                            \
   ZEMBoxingOf##TypeName::ZEMBoxingOf##TypeName(const ValueT& i_value) : _value(i_value) {}                     \
   ZEMBoxingOf##TypeName::~ZEMBoxingOf##TypeName() = default;                                                   \
-  ZEMBoxingOf##TypeName* ZEMBoxingOf##TypeName::Cast(const ZEMBaseUnknown* i_pObject)                          \
+  const std::type_info* const ZEMBoxingOf##TypeName::s_pType = &typeid(ZEMBoxingOf##TypeName);                 \
+  ZEMBoxingOf##TypeName* ZEMBoxingOf##TypeName::CastOther(const ZEMBaseUnknown* i_pObject)                     \
   {                                                                                                            \
     /* A box class has no subclass: its own meta-object is the common answer. */                             \
     if (i_pObject && i_pObject->GetMetaObject() == MetaObject())                                               \
@@ -87,9 +88,9 @@ inline int BinaryStub(const char* i_function, const char* i_message, const char*
   {                                                                                                            \
     return ZEMBaseUnknown_var::Adopt(new ZEMBoxingOf##TypeName(i_value));                                      \
   }                                                                                                            \
-  HRESULT ZEMBoxingOf##TypeName::Unbox(const ZEMBaseUnknown_var& i_value, ValueT& o_value)                     \
+  HRESULT ZEMBoxingOf##TypeName::UnboxOther(const ZEMBaseUnknown_var& i_value, ValueT& o_value)                \
   {                                                                                                            \
-    const ZEMBoxingOf##TypeName* box = Cast(i_value.get());                                                    \
+    const ZEMBoxingOf##TypeName* box = CastOther(i_value.get());                                               \
     if (!box) return E_FAIL;                                                                                   \
     o_value = box->_value;                                                                                     \
     return S_OK;                                                                                               \
