@@ -9,6 +9,7 @@
 // it its unread bytes (a window), and the values that lie whole in it are
 // read inline, here, with the effects of the source's Read; everything else
 // goes through the out-of-line paths with the same results.
+#include <cstdint>
 #include <cstring>
 
 #include "ExportedByBrannox.h"
@@ -46,7 +47,7 @@ public:
       _window.cur = cur + 1;
       return 1;
     }
-    return Resume(ReadByteSlow(o_value));
+    return Take(ReadByteSlow(), o_value);
   }
   // Exactly i_aValueSize bytes into i_aValue; a count of 0 reads nothing.
   int ReadByteArray(unsigned char* i_aValue, int i_aValueSize);
@@ -58,10 +59,7 @@ public:
       _window.cur = cur + 4;
       return 1;
     }
-    unsigned int bits;
-    if (!Resume(ReadFixed32Slow(bits))) return 0;
-    o_value = static_cast<int>(bits);
-    return 1;
+    return Take(ReadFixed32Slow(), o_value);
   }
   int ReadUInt32(unsigned int& o_value)
   {
@@ -71,7 +69,7 @@ public:
       _window.cur = cur + 4;
       return 1;
     }
-    return Resume(ReadFixed32Slow(o_value));
+    return Take(ReadFixed32Slow(), o_value);
   }
   int ReadInt64(ZEMLONG64& o_value)
   {
@@ -81,10 +79,7 @@ public:
       _window.cur = cur + 8;
       return 1;
     }
-    ZEMULONG64 bits;
-    if (!Resume(ReadFixed64Slow(bits))) return 0;
-    o_value = static_cast<ZEMLONG64>(bits);
-    return 1;
+    return Take(ReadFixed64Slow(), o_value);
   }
   int ReadUInt64(ZEMULONG64& o_value)
   {
@@ -94,7 +89,7 @@ public:
       _window.cur = cur + 8;
       return 1;
     }
-    return Resume(ReadFixed64Slow(o_value));
+    return Take(ReadFixed64Slow(), o_value);
   }
   int ReadFloat(float& o_value)
   {
@@ -119,7 +114,7 @@ public:
       o_value = static_cast<int>((u >> 1) ^ (0u - (u & 1u)));
       return 1;
     }
-    return Resume(ReadVarInt32Slow(o_value));
+    return Take(ReadVarInt32Slow(cur), o_value);
   }
   int ReadVarUInt32(unsigned int& o_value)
   {
@@ -129,7 +124,7 @@ public:
       _window.cur = cur + 1;
       return 1;
     }
-    return Resume(ReadVarUInt32Slow(o_value));
+    return Take(ReadVarUInt32Slow(cur), o_value);
   }
   int ReadVarInt64(ZEMLONG64& o_value)
   {
@@ -140,7 +135,7 @@ public:
       o_value = static_cast<ZEMLONG64>((u >> 1) ^ (ZEMULONG64(0) - (u & 1)));
       return 1;
     }
-    return Resume(ReadVarInt64Slow(o_value));
+    return Take(ReadVarInt64Slow(cur), o_value);
   }
   int ReadVarUInt64(ZEMULONG64& o_value)
   {
@@ -150,7 +145,7 @@ public:
       _window.cur = cur + 1;
       return 1;
     }
-    return Resume(ReadVarUInt64Slow(o_value));
+    return Take(ReadVarUInt64Slow(cur), o_value);
   }
   int ReadUnicodeString(ZEMUnicodeString& o_value)
   {
@@ -191,38 +186,64 @@ protected:
   const unsigned char* ReadInPlace(int i_count);
 
 private:
-  // What an out-of-line path answers: the window's position after it and
-  // its result. Handing the position back in a register, instead of leaving
-  // it in memory only, lets a loop of inline reads keep it in a register on
-  // every path.
-  struct Step
+  // What an out-of-line read answers, in two registers: the window's
+  // position after it (also stored in _window) and the value read, its bits
+  // as the caller's type holds them. A failed read answers Failed() and the
+  // position in place of the value. Handing all of it back, instead of
+  // writing through a reference to the caller's variable or leaving the
+  // position in memory only, lets a loop of inline reads keep the position
+  // and the value in registers on every path.
+  struct Got
   {
     const unsigned char* cur;
-    int ok;
+    union
+    {
+      ZEMULONG64 value;
+      const unsigned char* failedAt;
+    };
   };
-  int Resume(Step i_step)
+  // No window's position: no buffer ends at the last address.
+  static const unsigned char* Failed() { return reinterpret_cast<const unsigned char*>(~std::uintptr_t(0)); }
+  template <class T>
+  int Take(Got i_got, T& o_value)
   {
-    _window.cur = i_step.cur;
-    return i_step.ok;
+    if (__builtin_expect(i_got.cur == Failed(), 0)) {
+      _window.cur = i_got.failedAt;
+      return 0;
+    }
+    _window.cur = i_got.cur;
+    o_value = static_cast<T>(i_got.value);
+    return 1;
+  }
+  Got Done(ZEMULONG64 i_value) const { return {_window.cur, {i_value}}; }
+  Got Fail() const
+  {
+    Got got;
+    got.cur = Failed();
+    got.failedAt = _window.cur;
+    return got;
   }
   // The out-of-line paths: a varint of more than one byte, a value cut by
   // the end of the window, no window. The results and effects are those of
-  // reading through the source's Read.
-  Step ReadByteSlow(unsigned char& o_value);
-  Step ReadFixed32Slow(unsigned int& o_value);
-  Step ReadFixed64Slow(ZEMULONG64& o_value);
+  // reading through the source's Read. The varint paths take the window's
+  // position as the caller holds it (equal to _window.cur), so that a run
+  // of long varints never waits for it to come back from memory.
+  Got ReadByteSlow();
+  Got ReadFixed32Slow();
+  Got ReadFixed64Slow();
   int ReadUnicodeStringSlow(ZEMUnicodeString& o_value);
-  Step ReadVarInt32Slow(int& o_value);
-  Step ReadVarUInt32Slow(unsigned int& o_value);
-  Step ReadVarInt64Slow(ZEMLONG64& o_value);
-  Step ReadVarUInt64Slow(ZEMULONG64& o_value);
+  Got ReadVarInt32Slow(const unsigned char* i_cur);
+  Got ReadVarUInt32Slow(const unsigned char* i_cur);
+  Got ReadVarInt64Slow(const unsigned char* i_cur);
+  Got ReadVarUInt64Slow(const unsigned char* i_cur);
 
-  // Reads a varint of at most i_maxNbBytes bytes (1 to 10).
-  int DecodeVarUInt(ZEMULONG64& o_value, int i_maxNbBytes);
+  // Reads a varint of at most i_maxNbBytes bytes (1 to 10); i_cur is
+  // _window.cur.
+  int DecodeVarUInt(const unsigned char* i_cur, ZEMULONG64& o_value, int i_maxNbBytes);
   int DecodeVarUIntFromStream(ZEMULONG64& o_value, int i_maxNbBytes);
-  int DecodeInWindow(ZEMULONG64& o_value, int i_maxNbBytes);
+  const unsigned char* DecodeInWindow(const unsigned char* i_cur, ZEMULONG64& o_value, int i_maxNbBytes);
   int ReadByteBlockFromStream(int i_count, int i_zeroPadding, unsigned char*& o_pBlock);
-  int DecodeVarUInt32(ZEMULONG64& o_value);
+  int DecodeVarUInt32(const unsigned char* i_cur, ZEMULONG64& o_value);
   // Reads exactly i_count bytes through the source's Read.
   int ReadExactly(unsigned char* o_aBuffer, int i_count);
   int NoStream();
