@@ -239,11 +239,12 @@ private:
 
   // Reads a varint of at most i_maxNbBytes bytes (1 to 10); i_cur is
   // _window.cur.
-  int DecodeVarUInt(const unsigned char* i_cur, ZEMULONG64& o_value, int i_maxNbBytes);
+  Got DecodeVarUInt(const unsigned char* i_cur, int i_maxNbBytes);
+  Got DecodeVarUIntPastWindow(int i_maxNbBytes);
   int DecodeVarUIntFromStream(ZEMULONG64& o_value, int i_maxNbBytes);
   const unsigned char* DecodeInWindow(const unsigned char* i_cur, ZEMULONG64& o_value, int i_maxNbBytes);
   int ReadByteBlockFromStream(int i_count, int i_zeroPadding, unsigned char*& o_pBlock);
-  int DecodeVarUInt32(const unsigned char* i_cur, ZEMULONG64& o_value);
+  Got DecodeVarUInt32(const unsigned char* i_cur);
   // Reads exactly i_count bytes through the source's Read.
   int ReadExactly(unsigned char* o_aBuffer, int i_count);
   int NoStream();

@@ -120,26 +120,37 @@ inline int ZEMQUVCodedInputStream::ReadExactly(unsigned char* o_aBuffer, int i_c
   return 1;
 }
 
-inline int ZEMQUVCodedInputStream::DecodeVarUInt(const unsigned char* i_cur, ZEMULONG64& o_value, int i_maxNbBytes)
+inline ZEMQUVCodedInputStream::Got ZEMQUVCodedInputStream::DecodeVarUInt(const unsigned char* i_cur, int i_maxNbBytes)
 {
   if (i_maxNbBytes <= 0 || i_maxNbBytes >= 11) {
     _lastError = InvalidInput;
     CheckFailure__("i_maxNbBytes <= 0 || i_maxNbBytes >= 11", __FILE__, __LINE__);
-    return 0;
+    return Fail();
   }
   // In the window when a well-formed varint ends inside it; everything else
   // (the end of the data, a refused varint, another source) goes byte by
-  // byte through Read, from the same position, with the same effects.
-  // Without a source there is no window either.
-  if (const unsigned char* const after = DecodeInWindow(i_cur, o_value, i_maxNbBytes)) {
+  // byte through Read, from the same position, with the same effects. The
+  // window path needs no stack frame of its own.
+  ZEMULONG64 value;
+  if (const unsigned char* const after = DecodeInWindow(i_cur, value, i_maxNbBytes)) {
     _window.cur = after;
-    return 1;
+    return {after, {value}};
   }
-  if (!_pStream) return NoStream();
+  return DecodeVarUIntPastWindow(i_maxNbBytes);
+}
+
+[[gnu::noinline]] ZEMQUVCodedInputStream::Got ZEMQUVCodedInputStream::DecodeVarUIntPastWindow(int i_maxNbBytes)
+{
+  // Without a source there is no window either.
+  if (!_pStream) {
+    NoStream();
+    return Fail();
+  }
+  ZEMULONG64 value;
   TakeWindow();
-  const int ok = DecodeVarUIntFromStream(o_value, i_maxNbBytes);
+  const int ok = DecodeVarUIntFromStream(value, i_maxNbBytes);
   LendWindow();
-  return ok;
+  return ok ? Done(value) : Fail();
 }
 
 // A varint that starts at i_cur, ends inside the window within
@@ -155,10 +166,24 @@ inline const unsigned char* ZEMQUVCodedInputStream::DecodeInWindow(const unsigne
     // varint; its 7-bit groups are gathered without a loop.
     const ZEMULONG64 w = ZEMQUVCodedBytes::Load64(p);
     const ZEMULONG64 stops = ~w & ZEMQUVCodedBytes::kHighBits;
-    if (stops) {
-      const int n = __builtin_ctzll(stops) / 8 + 1;
+    if (__builtin_expect(stops != 0, 1)) {
+      // The stop bit of the varint's last byte. Two and three bytes, the
+      // commonest lengths after one (read inline), are told by one test
+      // each and gathered from their few groups: in a run of varints of one
+      // length these branches are predicted, and the next read need not
+      // wait for the length to be counted from the loaded word.
+      const ZEMULONG64 last = stops & (ZEMULONG64(0) - stops);
+      if (last == 0x8000) {
+        o_value = (w & 0x7F) | ((w >> 1) & 0x3F80);
+        return p + 2;
+      }
+      if (last == 0x800000) {
+        o_value = (w & 0x7F) | ((w >> 1) & 0x3F80) | ((w >> 2) & 0x1FC000);
+        return p + 3;
+      }
+      const int n = __builtin_ctzll(last) / 8 + 1;
       if (n > i_maxNbBytes) return nullptr;
-      o_value = ZEMQUVCodedBytes::Gather7(w & (stops ^ (stops - 1)));
+      o_value = ZEMQUVCodedBytes::Gather7(w & (last | (last - 1)));
       return p + n;
     }
     // Nine or ten bytes.
@@ -188,7 +213,7 @@ inline const unsigned char* ZEMQUVCodedInputStream::DecodeInWindow(const unsigne
 }
 
 // Byte by byte through Read, with every refusal of the encoding.
-[[gnu::noinline]] int ZEMQUVCodedInputStream::DecodeVarUIntFromStream(ZEMULONG64& o_value, int i_maxNbBytes)
+inline int ZEMQUVCodedInputStream::DecodeVarUIntFromStream(ZEMULONG64& o_value, int i_maxNbBytes)
 {
   ZEMULONG64 value = 0;
   for (int i = 0;; ++i) {
@@ -212,17 +237,15 @@ inline const unsigned char* ZEMQUVCodedInputStream::DecodeInWindow(const unsigne
   }
 }
 
-inline int ZEMQUVCodedInputStream::DecodeVarUInt32(const unsigned char* i_cur, ZEMULONG64& o_value)
+inline ZEMQUVCodedInputStream::Got ZEMQUVCodedInputStream::DecodeVarUInt32(const unsigned char* i_cur)
 {
-  ZEMULONG64 value;
-  if (!DecodeVarUInt(i_cur, value, 5)) return 0;
-  if (value > 0xFFFFFFFFu) {
+  const Got got = DecodeVarUInt(i_cur, 5);
+  if (got.cur != Failed() && got.value > 0xFFFFFFFFu) {
     _lastError = DecodingError;
     CheckFailure__(kTooBig32, __FILE__, __LINE__);
-    return 0;
+    return Fail();
   }
-  o_value = value;
-  return 1;
+  return got;
 }
 
 const unsigned char* ZEMQUVCodedInputStream::ReadInPlace(int i_count)
@@ -360,37 +383,36 @@ ZEMQUVCodedInputStream::Got ZEMQUVCodedInputStream::ReadFixed64Slow()
 
 ZEMQUVCodedInputStream::Got ZEMQUVCodedInputStream::ReadVarUInt64Slow(const unsigned char* i_cur)
 {
-  ZEMULONG64 v;
-  if (!DecodeVarUInt(i_cur, v, 10)) return Fail();
-  return Done(v);
+  return DecodeVarUInt(i_cur, 10);
 }
 
 ZEMQUVCodedInputStream::Got ZEMQUVCodedInputStream::ReadVarInt64Slow(const unsigned char* i_cur)
 {
-  ZEMULONG64 v;
-  if (!DecodeVarUInt(i_cur, v, 10)) return Fail();
-  return Done((v >> 1) ^ (ZEMULONG64(0) - (v & 1)));
+  Got got = DecodeVarUInt(i_cur, 10);
+  if (got.cur != Failed()) got.value = (got.value >> 1) ^ (ZEMULONG64(0) - (got.value & 1));
+  return got;
 }
 
 ZEMQUVCodedInputStream::Got ZEMQUVCodedInputStream::ReadVarUInt32Slow(const unsigned char* i_cur)
 {
-  ZEMULONG64 v;
-  if (!DecodeVarUInt32(i_cur, v)) return Fail();
-  return Done(v);
+  return DecodeVarUInt32(i_cur);
 }
 
 ZEMQUVCodedInputStream::Got ZEMQUVCodedInputStream::ReadVarInt32Slow(const unsigned char* i_cur)
 {
-  ZEMULONG64 v;
-  if (!DecodeVarUInt32(i_cur, v)) return Fail();
-  const unsigned int u = static_cast<unsigned int>(v);
-  return Done((u >> 1) ^ (0u - (u & 1u)));
+  Got got = DecodeVarUInt32(i_cur);
+  if (got.cur != Failed()) {
+    const unsigned int u = static_cast<unsigned int>(got.value);
+    got.value = (u >> 1) ^ (0u - (u & 1u));
+  }
+  return got;
 }
 
 int ZEMQUVCodedInputStream::ReadUnicodeStringSlow(ZEMUnicodeString& o_value)
 {
-  ZEMULONG64 count;
-  if (!DecodeVarUInt32(_window.cur, count)) return 0;
+  const Got got = DecodeVarUInt32(_window.cur);
+  if (got.cur == Failed()) return 0;
+  const ZEMULONG64 count = got.value;
   if (count == 0) {
     o_value.Reset();
     return 1;
