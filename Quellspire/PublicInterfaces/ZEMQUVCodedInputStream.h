@@ -105,12 +105,23 @@ public:
     std::memcpy(&o_value, &bits, 8);
     return 1;
   }
+  // Varints: one byte inline, two and three bytes inline on the cold
+  // branch (their call out of line would cost more than their decoding),
+  // anything longer out of line.
   int ReadVarInt32(int& o_value)
   {
     const unsigned char* const cur = _window.cur;
-    if (__builtin_expect(cur < _window.end && *cur < 0x80, 1)) {
+    const unsigned char* const end = _window.end;
+    if (__builtin_expect(cur < end && *cur < 0x80, 1)) {
       const unsigned int u = *cur;
       _window.cur = cur + 1;
+      o_value = static_cast<int>((u >> 1) ^ (0u - (u & 1u)));
+      return 1;
+    }
+    ZEMULONG64 v;
+    if (const unsigned char* const after = DecodeShortVarint(cur, end, v)) {
+      const unsigned int u = static_cast<unsigned int>(v);
+      _window.cur = after;
       o_value = static_cast<int>((u >> 1) ^ (0u - (u & 1u)));
       return 1;
     }
@@ -119,9 +130,16 @@ public:
   int ReadVarUInt32(unsigned int& o_value)
   {
     const unsigned char* const cur = _window.cur;
-    if (__builtin_expect(cur < _window.end && *cur < 0x80, 1)) {
+    const unsigned char* const end = _window.end;
+    if (__builtin_expect(cur < end && *cur < 0x80, 1)) {
       o_value = *cur;
       _window.cur = cur + 1;
+      return 1;
+    }
+    ZEMULONG64 v;
+    if (const unsigned char* const after = DecodeShortVarint(cur, end, v)) {
+      _window.cur = after;
+      o_value = static_cast<unsigned int>(v);
       return 1;
     }
     return Take(ReadVarUInt32Slow(cur), o_value);
@@ -129,9 +147,16 @@ public:
   int ReadVarInt64(ZEMLONG64& o_value)
   {
     const unsigned char* const cur = _window.cur;
-    if (__builtin_expect(cur < _window.end && *cur < 0x80, 1)) {
+    const unsigned char* const end = _window.end;
+    if (__builtin_expect(cur < end && *cur < 0x80, 1)) {
       const ZEMULONG64 u = *cur;
       _window.cur = cur + 1;
+      o_value = static_cast<ZEMLONG64>((u >> 1) ^ (ZEMULONG64(0) - (u & 1)));
+      return 1;
+    }
+    ZEMULONG64 u;
+    if (const unsigned char* const after = DecodeShortVarint(cur, end, u)) {
+      _window.cur = after;
       o_value = static_cast<ZEMLONG64>((u >> 1) ^ (ZEMULONG64(0) - (u & 1)));
       return 1;
     }
@@ -140,9 +165,16 @@ public:
   int ReadVarUInt64(ZEMULONG64& o_value)
   {
     const unsigned char* const cur = _window.cur;
-    if (__builtin_expect(cur < _window.end && *cur < 0x80, 1)) {
+    const unsigned char* const end = _window.end;
+    if (__builtin_expect(cur < end && *cur < 0x80, 1)) {
       o_value = *cur;
       _window.cur = cur + 1;
+      return 1;
+    }
+    ZEMULONG64 v;
+    if (const unsigned char* const after = DecodeShortVarint(cur, end, v)) {
+      _window.cur = after;
+      o_value = v;
       return 1;
     }
     return Take(ReadVarUInt64Slow(cur), o_value);
@@ -222,6 +254,28 @@ private:
     got.cur = Failed();
     got.failedAt = _window.cur;
     return got;
+  }
+  // A varint of two or three bytes starting at i_cur, whose first byte is
+  // known not to end it, when at least three bytes are left in the window:
+  // its value and the position after it. Otherwise null (the out-of-line
+  // path reads it). Any such varint is read alike by every width: it holds
+  // 21 bits at most.
+  static const unsigned char* DecodeShortVarint(const unsigned char* i_cur, const unsigned char* i_end,
+                                                ZEMULONG64& o_value)
+  {
+    if (!ZEMQUVCodedBytes::HasRoom(i_cur, i_end, 3)) return nullptr;
+    const ZEMULONG64 b0 = i_cur[0] & 0x7F;
+    const ZEMULONG64 b1 = i_cur[1];
+    if (b1 < 0x80) {
+      o_value = b0 | (b1 << 7);
+      return i_cur + 2;
+    }
+    const ZEMULONG64 b2 = i_cur[2];
+    if (b2 < 0x80) {
+      o_value = b0 | ((b1 & 0x7F) << 7) | (b2 << 14);
+      return i_cur + 3;
+    }
+    return nullptr;
   }
   // The out-of-line paths: a varint of more than one byte, a value cut by
   // the end of the window, no window. The results and effects are those of

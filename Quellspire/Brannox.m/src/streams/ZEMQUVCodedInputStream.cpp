@@ -167,23 +167,9 @@ inline const unsigned char* ZEMQUVCodedInputStream::DecodeInWindow(const unsigne
     const ZEMULONG64 w = ZEMQUVCodedBytes::Load64(p);
     const ZEMULONG64 stops = ~w & ZEMQUVCodedBytes::kHighBits;
     if (__builtin_expect(stops != 0, 1)) {
-      // The stop bit of the varint's last byte. Two and three bytes, the
-      // commonest lengths after one (read inline), are told by one test
-      // each and gathered from their few groups: in a run of varints of one
-      // length these branches are predicted, and the next read need not
-      // wait for the length to be counted from the loaded word.
-      const ZEMULONG64 last = stops & (ZEMULONG64(0) - stops);
-      if (last == 0x8000) {
-        o_value = (w & 0x7F) | ((w >> 1) & 0x3F80);
-        return p + 2;
-      }
-      if (last == 0x800000) {
-        o_value = (w & 0x7F) | ((w >> 1) & 0x3F80) | ((w >> 2) & 0x1FC000);
-        return p + 3;
-      }
-      const int n = __builtin_ctzll(last) / 8 + 1;
+      const int n = __builtin_ctzll(stops) / 8 + 1;
       if (n > i_maxNbBytes) return nullptr;
-      o_value = ZEMQUVCodedBytes::Gather7(w & (last | (last - 1)));
+      o_value = ZEMQUVCodedBytes::Gather7(w & (stops ^ (stops - 1)));
       return p + n;
     }
     // Nine or ten bytes.
