@@ -241,6 +241,18 @@ private:
   {
     if (__builtin_expect(i_got.cur == Failed(), 0)) {
       _window.cur = i_got.failedAt;
+      // The output is left as it was. Said to the compiler, so that a
+      // caller's variable read only after a success is not taken for one
+      // that may be read uninitialised (it may be, here, and that is fine).
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#endif
+      __asm__("" : "+r"(o_value));
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
       return 0;
     }
     _window.cur = i_got.cur;
