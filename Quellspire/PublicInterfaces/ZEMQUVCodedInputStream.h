@@ -289,8 +289,9 @@ private:
     }
     return nullptr;
   }
-  // The out-of-line paths: a varint of more than one byte, a value cut by
-  // the end of the window, no window. The results and effects are those of
+  // The out-of-line paths: a varint of more than three bytes, a value cut
+  // by the end of the window or too close to it for the inline reads, no
+  // window. The results and effects are those of
   // reading through the source's Read. The varint paths take the window's
   // position as the caller holds it (equal to _window.cur), so that a run
   // of long varints never waits for it to come back from memory.
