@@ -154,6 +154,57 @@ void CodedReadVarint(benchmark::State& state)
 }
 BENCHMARK(CodedReadVarint)->Arg(1)->Arg(3)->Arg(5)->Arg(10);
 
+// Varints of 1 to 5 bytes in a pseudo-random order, as in real data, where
+// the length of the next one cannot be predicted: the hand-written loop
+// beside the coded stream.
+std::vector<unsigned char> MixedVarints()
+{
+  std::vector<unsigned char> bytes(kCount * 5);
+  unsigned char* end = bytes.data();
+  std::uint64_t state = 12345;
+  for (int i = 0; i < kCount; ++i) {
+    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+    const int length = 1 + static_cast<int>((state >> 33) % 5);
+    end = PutVarint(end, (1ULL << (7 * (length - 1))) | ((state >> 7) & ((1ULL << (7 * (length - 1))) - 1)));
+  }
+  bytes.resize(static_cast<size_t>(end - bytes.data()));
+  return bytes;
+}
+
+void BaselineReadVarintMixed(benchmark::State& state)
+{
+  const std::vector<unsigned char> bytes = MixedVarints();
+  for (auto _ : state) {
+    const unsigned char* p = bytes.data();
+    std::uint64_t sum = 0, v;
+    for (int i = 0; i < kCount; ++i) {
+      p = GetVarint(p, bytes.data() + bytes.size(), v);
+      sum += v;
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetItemsProcessed(state.iterations() * kCount);
+}
+BENCHMARK(BaselineReadVarintMixed);
+
+void CodedReadVarintMixed(benchmark::State& state)
+{
+  std::vector<unsigned char> bytes = MixedVarints();
+  for (auto _ : state) {
+    ZEMQUVArrayInputStream source(bytes.data(), static_cast<int>(bytes.size()), ZEMQUVArrayInputStream::Borrow);
+    ZEMQUVCodedInputStream in(&source);
+    std::uint64_t sum = 0;
+    ZEMULONG64 v;
+    for (int i = 0; i < kCount; ++i) {
+      in.ReadVarUInt64(v);
+      sum += v;
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetItemsProcessed(state.iterations() * kCount);
+}
+BENCHMARK(CodedReadVarintMixed);
+
 // Signed varints add the ZigZag step.
 void CodedWriteReadVarInt64(benchmark::State& state)
 {

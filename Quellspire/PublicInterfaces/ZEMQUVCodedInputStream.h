@@ -9,6 +9,7 @@
 // it its unread bytes (a window), and the values that lie whole in it are
 // read inline, here, with the effects of the source's Read; everything else
 // goes through the out-of-line paths with the same results.
+#include <cstdint>
 #include <cstring>
 
 #include "ExportedByBrannox.h"
@@ -46,7 +47,7 @@ public:
       _window.cur = cur + 1;
       return 1;
     }
-    return Resume(ReadByteSlow(o_value));
+    return Take(ReadByteSlow(), o_value);
   }
   // Exactly i_aValueSize bytes into i_aValue; a count of 0 reads nothing.
   int ReadByteArray(unsigned char* i_aValue, int i_aValueSize);
@@ -58,10 +59,7 @@ public:
       _window.cur = cur + 4;
       return 1;
     }
-    unsigned int bits;
-    if (!Resume(ReadFixed32Slow(bits))) return 0;
-    o_value = static_cast<int>(bits);
-    return 1;
+    return Take(ReadFixed32Slow(), o_value);
   }
   int ReadUInt32(unsigned int& o_value)
   {
@@ -71,7 +69,7 @@ public:
       _window.cur = cur + 4;
       return 1;
     }
-    return Resume(ReadFixed32Slow(o_value));
+    return Take(ReadFixed32Slow(), o_value);
   }
   int ReadInt64(ZEMLONG64& o_value)
   {
@@ -81,10 +79,7 @@ public:
       _window.cur = cur + 8;
       return 1;
     }
-    ZEMULONG64 bits;
-    if (!Resume(ReadFixed64Slow(bits))) return 0;
-    o_value = static_cast<ZEMLONG64>(bits);
-    return 1;
+    return Take(ReadFixed64Slow(), o_value);
   }
   int ReadUInt64(ZEMULONG64& o_value)
   {
@@ -94,7 +89,7 @@ public:
       _window.cur = cur + 8;
       return 1;
     }
-    return Resume(ReadFixed64Slow(o_value));
+    return Take(ReadFixed64Slow(), o_value);
   }
   int ReadFloat(float& o_value)
   {
@@ -110,47 +105,79 @@ public:
     std::memcpy(&o_value, &bits, 8);
     return 1;
   }
+  // Varints: one byte inline, two and three bytes inline on the cold
+  // branch (their call out of line would cost more than their decoding),
+  // anything longer out of line.
   int ReadVarInt32(int& o_value)
   {
     const unsigned char* const cur = _window.cur;
-    if (__builtin_expect(cur < _window.end && *cur < 0x80, 1)) {
+    const unsigned char* const end = _window.end;
+    if (__builtin_expect(cur < end && *cur < 0x80, 1)) {
       const unsigned int u = *cur;
       _window.cur = cur + 1;
       o_value = static_cast<int>((u >> 1) ^ (0u - (u & 1u)));
       return 1;
     }
-    return Resume(ReadVarInt32Slow(o_value));
+    ZEMULONG64 v;
+    if (const unsigned char* const after = DecodeShortVarint(cur, end, v)) {
+      const unsigned int u = static_cast<unsigned int>(v);
+      _window.cur = after;
+      o_value = static_cast<int>((u >> 1) ^ (0u - (u & 1u)));
+      return 1;
+    }
+    return Take(ReadVarInt32Slow(cur), o_value);
   }
   int ReadVarUInt32(unsigned int& o_value)
   {
     const unsigned char* const cur = _window.cur;
-    if (__builtin_expect(cur < _window.end && *cur < 0x80, 1)) {
+    const unsigned char* const end = _window.end;
+    if (__builtin_expect(cur < end && *cur < 0x80, 1)) {
       o_value = *cur;
       _window.cur = cur + 1;
       return 1;
     }
-    return Resume(ReadVarUInt32Slow(o_value));
+    ZEMULONG64 v;
+    if (const unsigned char* const after = DecodeShortVarint(cur, end, v)) {
+      _window.cur = after;
+      o_value = static_cast<unsigned int>(v);
+      return 1;
+    }
+    return Take(ReadVarUInt32Slow(cur), o_value);
   }
   int ReadVarInt64(ZEMLONG64& o_value)
   {
     const unsigned char* const cur = _window.cur;
-    if (__builtin_expect(cur < _window.end && *cur < 0x80, 1)) {
+    const unsigned char* const end = _window.end;
+    if (__builtin_expect(cur < end && *cur < 0x80, 1)) {
       const ZEMULONG64 u = *cur;
       _window.cur = cur + 1;
       o_value = static_cast<ZEMLONG64>((u >> 1) ^ (ZEMULONG64(0) - (u & 1)));
       return 1;
     }
-    return Resume(ReadVarInt64Slow(o_value));
+    ZEMULONG64 u;
+    if (const unsigned char* const after = DecodeShortVarint(cur, end, u)) {
+      _window.cur = after;
+      o_value = static_cast<ZEMLONG64>((u >> 1) ^ (ZEMULONG64(0) - (u & 1)));
+      return 1;
+    }
+    return Take(ReadVarInt64Slow(cur), o_value);
   }
   int ReadVarUInt64(ZEMULONG64& o_value)
   {
     const unsigned char* const cur = _window.cur;
-    if (__builtin_expect(cur < _window.end && *cur < 0x80, 1)) {
+    const unsigned char* const end = _window.end;
+    if (__builtin_expect(cur < end && *cur < 0x80, 1)) {
       o_value = *cur;
       _window.cur = cur + 1;
       return 1;
     }
-    return Resume(ReadVarUInt64Slow(o_value));
+    ZEMULONG64 v;
+    if (const unsigned char* const after = DecodeShortVarint(cur, end, v)) {
+      _window.cur = after;
+      o_value = v;
+      return 1;
+    }
+    return Take(ReadVarUInt64Slow(cur), o_value);
   }
   int ReadUnicodeString(ZEMUnicodeString& o_value)
   {
@@ -191,38 +218,100 @@ protected:
   const unsigned char* ReadInPlace(int i_count);
 
 private:
-  // What an out-of-line path answers: the window's position after it and
-  // its result. Handing the position back in a register, instead of leaving
-  // it in memory only, lets a loop of inline reads keep it in a register on
-  // every path.
-  struct Step
+  // What an out-of-line read answers, in two registers: the window's
+  // position after it (also stored in _window) and the value read, its bits
+  // as the caller's type holds them. A failed read answers Failed() and the
+  // position in place of the value. Handing all of it back, instead of
+  // writing through a reference to the caller's variable or leaving the
+  // position in memory only, lets a loop of inline reads keep the position
+  // and the value in registers on every path.
+  struct Got
   {
     const unsigned char* cur;
-    int ok;
+    union
+    {
+      ZEMULONG64 value;
+      const unsigned char* failedAt;
+    };
   };
-  int Resume(Step i_step)
+  // No window's position: no buffer ends at the last address.
+  static const unsigned char* Failed() { return reinterpret_cast<const unsigned char*>(~std::uintptr_t(0)); }
+  template <class T>
+  int Take(Got i_got, T& o_value)
   {
-    _window.cur = i_step.cur;
-    return i_step.ok;
+    if (__builtin_expect(i_got.cur == Failed(), 0)) {
+      _window.cur = i_got.failedAt;
+      // The output is left as it was. Said to the compiler, so that a
+      // caller's variable read only after a success is not taken for one
+      // that may be read uninitialised (it may be, here, and that is fine).
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#endif
+      __asm__("" : "+r"(o_value));
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+      return 0;
+    }
+    _window.cur = i_got.cur;
+    o_value = static_cast<T>(i_got.value);
+    return 1;
   }
-  // The out-of-line paths: a varint of more than one byte, a value cut by
-  // the end of the window, no window. The results and effects are those of
-  // reading through the source's Read.
-  Step ReadByteSlow(unsigned char& o_value);
-  Step ReadFixed32Slow(unsigned int& o_value);
-  Step ReadFixed64Slow(ZEMULONG64& o_value);
+  Got Done(ZEMULONG64 i_value) const { return {_window.cur, {i_value}}; }
+  Got Fail() const
+  {
+    Got got;
+    got.cur = Failed();
+    got.failedAt = _window.cur;
+    return got;
+  }
+  // A varint of two or three bytes starting at i_cur, whose first byte is
+  // known not to end it, when at least three bytes are left in the window:
+  // its value and the position after it. Otherwise null (the out-of-line
+  // path reads it). Any such varint is read alike by every width: it holds
+  // 21 bits at most.
+  static const unsigned char* DecodeShortVarint(const unsigned char* i_cur, const unsigned char* i_end,
+                                                ZEMULONG64& o_value)
+  {
+    if (!ZEMQUVCodedBytes::HasRoom(i_cur, i_end, 3)) return nullptr;
+    const ZEMULONG64 b0 = i_cur[0] & 0x7F;
+    const ZEMULONG64 b1 = i_cur[1];
+    if (b1 < 0x80) {
+      o_value = b0 | (b1 << 7);
+      return i_cur + 2;
+    }
+    const ZEMULONG64 b2 = i_cur[2];
+    if (b2 < 0x80) {
+      o_value = b0 | ((b1 & 0x7F) << 7) | (b2 << 14);
+      return i_cur + 3;
+    }
+    return nullptr;
+  }
+  // The out-of-line paths: a varint of more than three bytes, a value cut
+  // by the end of the window or too close to it for the inline reads, no
+  // window. The results and effects are those of
+  // reading through the source's Read. The varint paths take the window's
+  // position as the caller holds it (equal to _window.cur), so that a run
+  // of long varints never waits for it to come back from memory.
+  Got ReadByteSlow();
+  Got ReadFixed32Slow();
+  Got ReadFixed64Slow();
   int ReadUnicodeStringSlow(ZEMUnicodeString& o_value);
-  Step ReadVarInt32Slow(int& o_value);
-  Step ReadVarUInt32Slow(unsigned int& o_value);
-  Step ReadVarInt64Slow(ZEMLONG64& o_value);
-  Step ReadVarUInt64Slow(ZEMULONG64& o_value);
+  Got ReadVarInt32Slow(const unsigned char* i_cur);
+  Got ReadVarUInt32Slow(const unsigned char* i_cur);
+  Got ReadVarInt64Slow(const unsigned char* i_cur);
+  Got ReadVarUInt64Slow(const unsigned char* i_cur);
 
-  // Reads a varint of at most i_maxNbBytes bytes (1 to 10).
-  int DecodeVarUInt(ZEMULONG64& o_value, int i_maxNbBytes);
+  // Reads a varint of at most i_maxNbBytes bytes (1 to 10); i_cur is
+  // _window.cur.
+  Got DecodeVarUInt(const unsigned char* i_cur, int i_maxNbBytes);
+  Got DecodeVarUIntPastWindow(int i_maxNbBytes);
   int DecodeVarUIntFromStream(ZEMULONG64& o_value, int i_maxNbBytes);
-  int DecodeInWindow(ZEMULONG64& o_value, int i_maxNbBytes);
+  const unsigned char* DecodeInWindow(const unsigned char* i_cur, ZEMULONG64& o_value, int i_maxNbBytes);
   int ReadByteBlockFromStream(int i_count, int i_zeroPadding, unsigned char*& o_pBlock);
-  int DecodeVarUInt32(ZEMULONG64& o_value);
+  Got DecodeVarUInt32(const unsigned char* i_cur);
   // Reads exactly i_count bytes through the source's Read.
   int ReadExactly(unsigned char* o_aBuffer, int i_count);
   int NoStream();

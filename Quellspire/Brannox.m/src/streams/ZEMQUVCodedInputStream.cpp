@@ -120,58 +120,70 @@ inline int ZEMQUVCodedInputStream::ReadExactly(unsigned char* o_aBuffer, int i_c
   return 1;
 }
 
-inline int ZEMQUVCodedInputStream::DecodeVarUInt(ZEMULONG64& o_value, int i_maxNbBytes)
+inline ZEMQUVCodedInputStream::Got ZEMQUVCodedInputStream::DecodeVarUInt(const unsigned char* i_cur, int i_maxNbBytes)
 {
   if (i_maxNbBytes <= 0 || i_maxNbBytes >= 11) {
     _lastError = InvalidInput;
     CheckFailure__("i_maxNbBytes <= 0 || i_maxNbBytes >= 11", __FILE__, __LINE__);
-    return 0;
+    return Fail();
   }
-  if (!_pStream) return NoStream();
-
   // In the window when a well-formed varint ends inside it; everything else
   // (the end of the data, a refused varint, another source) goes byte by
-  // byte through Read, from the same position, with the same effects.
-  if (DecodeInWindow(o_value, i_maxNbBytes)) return 1;
-  TakeWindow();
-  const int ok = DecodeVarUIntFromStream(o_value, i_maxNbBytes);
-  LendWindow();
-  return ok;
+  // byte through Read, from the same position, with the same effects. The
+  // window path needs no stack frame of its own.
+  ZEMULONG64 value;
+  if (const unsigned char* const after = DecodeInWindow(i_cur, value, i_maxNbBytes)) {
+    _window.cur = after;
+    return {after, {value}};
+  }
+  return DecodeVarUIntPastWindow(i_maxNbBytes);
 }
 
-// A varint that ends inside the window within i_maxNbBytes bytes and that
-// DecodeVarUIntFromStream would accept: consumed, 1. Otherwise 0 and
-// nothing consumed.
-inline int ZEMQUVCodedInputStream::DecodeInWindow(ZEMULONG64& o_value, int i_maxNbBytes)
+[[gnu::noinline]] ZEMQUVCodedInputStream::Got ZEMQUVCodedInputStream::DecodeVarUIntPastWindow(int i_maxNbBytes)
 {
-  const unsigned char* const p = _window.cur;
+  // Without a source there is no window either.
+  if (!_pStream) {
+    NoStream();
+    return Fail();
+  }
+  ZEMULONG64 value;
+  TakeWindow();
+  const int ok = DecodeVarUIntFromStream(value, i_maxNbBytes);
+  LendWindow();
+  return ok ? Done(value) : Fail();
+}
+
+// A varint that starts at i_cur, ends inside the window within
+// i_maxNbBytes bytes and that DecodeVarUIntFromStream would accept: the
+// position after it. Otherwise null; the window is never moved here.
+inline const unsigned char* ZEMQUVCodedInputStream::DecodeInWindow(const unsigned char* i_cur, ZEMULONG64& o_value,
+                                                                   int i_maxNbBytes)
+{
+  const unsigned char* const p = i_cur;
   const long available = _window.end - p;
   if (available >= 8) {
     // Eight bytes at once: the first byte with its high bit clear ends the
     // varint; its 7-bit groups are gathered without a loop.
     const ZEMULONG64 w = ZEMQUVCodedBytes::Load64(p);
     const ZEMULONG64 stops = ~w & ZEMQUVCodedBytes::kHighBits;
-    if (stops) {
+    if (__builtin_expect(stops != 0, 1)) {
       const int n = __builtin_ctzll(stops) / 8 + 1;
-      if (n > i_maxNbBytes) return 0;
+      if (n > i_maxNbBytes) return nullptr;
       o_value = ZEMQUVCodedBytes::Gather7(w & (stops ^ (stops - 1)));
-      _window.cur = p + n;
-      return 1;
+      return p + n;
     }
     // Nine or ten bytes.
-    if (i_maxNbBytes < 9 || available < 9) return 0;
+    if (i_maxNbBytes < 9 || available < 9) return nullptr;
     const ZEMULONG64 low = ZEMQUVCodedBytes::Gather7(w);
     const unsigned char b8 = p[8];
     if (b8 < 0x80) {
       o_value = low | (static_cast<ZEMULONG64>(b8) << 56);
-      _window.cur = p + 9;
-      return 1;
+      return p + 9;
     }
     // The 10th byte of a 64-bit varint must be exactly 0x01.
-    if (i_maxNbBytes < 10 || available < 10 || p[9] != 0x01) return 0;
+    if (i_maxNbBytes < 10 || available < 10 || p[9] != 0x01) return nullptr;
     o_value = low | (static_cast<ZEMULONG64>(b8 & 0x7F) << 56) | (ZEMULONG64(1) << 63);
-    _window.cur = p + 10;
-    return 1;
+    return p + 10;
   }
   const int limit = available < i_maxNbBytes ? static_cast<int>(available) : i_maxNbBytes;
   ZEMULONG64 value = 0;
@@ -179,16 +191,15 @@ inline int ZEMQUVCodedInputStream::DecodeInWindow(ZEMULONG64& o_value, int i_max
     const unsigned char b = p[i];
     value |= static_cast<ZEMULONG64>(b & 0x7F) << (7 * i);
     if (!(b & 0x80)) {
-      _window.cur = p + i + 1;
       o_value = value;
-      return 1;
+      return p + i + 1;
     }
   }
-  return 0;
+  return nullptr;
 }
 
 // Byte by byte through Read, with every refusal of the encoding.
-[[gnu::noinline]] int ZEMQUVCodedInputStream::DecodeVarUIntFromStream(ZEMULONG64& o_value, int i_maxNbBytes)
+inline int ZEMQUVCodedInputStream::DecodeVarUIntFromStream(ZEMULONG64& o_value, int i_maxNbBytes)
 {
   ZEMULONG64 value = 0;
   for (int i = 0;; ++i) {
@@ -212,17 +223,15 @@ inline int ZEMQUVCodedInputStream::DecodeInWindow(ZEMULONG64& o_value, int i_max
   }
 }
 
-inline int ZEMQUVCodedInputStream::DecodeVarUInt32(ZEMULONG64& o_value)
+inline ZEMQUVCodedInputStream::Got ZEMQUVCodedInputStream::DecodeVarUInt32(const unsigned char* i_cur)
 {
-  ZEMULONG64 value;
-  if (!DecodeVarUInt(value, 5)) return 0;
-  if (value > 0xFFFFFFFFu) {
+  const Got got = DecodeVarUInt(i_cur, 5);
+  if (got.cur != Failed() && got.value > 0xFFFFFFFFu) {
     _lastError = DecodingError;
     CheckFailure__(kTooBig32, __FILE__, __LINE__);
-    return 0;
+    return Fail();
   }
-  o_value = value;
-  return 1;
+  return got;
 }
 
 const unsigned char* ZEMQUVCodedInputStream::ReadInPlace(int i_count)
@@ -236,16 +245,18 @@ const unsigned char* ZEMQUVCodedInputStream::ReadInPlace(int i_count)
   return p;
 }
 
-ZEMQUVCodedInputStream::Step ZEMQUVCodedInputStream::ReadByteSlow(unsigned char& o_value)
+ZEMQUVCodedInputStream::Got ZEMQUVCodedInputStream::ReadByteSlow()
 {
-  if (!_pStream) return {nullptr, NoStream()};
+  if (!_pStream) {
+    NoStream();
+    return Fail();
+  }
   unsigned char b;
   TakeWindow();
   const int ok = ReadExactly(&b, 1);
   LendWindow();
-  if (!ok) return {_window.cur, 0};
-  o_value = b;
-  return {_window.cur, 1};
+  if (!ok) return Fail();
+  return Done(b);
 }
 
 int ZEMQUVCodedInputStream::ReadByteArray(unsigned char* i_aValue, int i_aValueSize)
@@ -328,65 +339,66 @@ inline int ZEMQUVCodedInputStream::ReadByteBlockFromStream(int i_count, int i_ze
   return 1;
 }
 
-ZEMQUVCodedInputStream::Step ZEMQUVCodedInputStream::ReadFixed32Slow(unsigned int& o_value)
+ZEMQUVCodedInputStream::Got ZEMQUVCodedInputStream::ReadFixed32Slow()
 {
-  if (!_pStream) return {nullptr, NoStream()};
+  if (!_pStream) {
+    NoStream();
+    return Fail();
+  }
   unsigned char buffer[4];
   TakeWindow();
   const int ok = ReadExactly(buffer, 4);
   LendWindow();
-  if (!ok) return {_window.cur, 0};
-  o_value = LoadLE32(buffer);
-  return {_window.cur, 1};
+  if (!ok) return Fail();
+  return Done(LoadLE32(buffer));
 }
 
-ZEMQUVCodedInputStream::Step ZEMQUVCodedInputStream::ReadFixed64Slow(ZEMULONG64& o_value)
+ZEMQUVCodedInputStream::Got ZEMQUVCodedInputStream::ReadFixed64Slow()
 {
-  if (!_pStream) return {nullptr, NoStream()};
+  if (!_pStream) {
+    NoStream();
+    return Fail();
+  }
   unsigned char buffer[8];
   TakeWindow();
   const int ok = ReadExactly(buffer, 8);
   LendWindow();
-  if (!ok) return {_window.cur, 0};
-  o_value = LoadLE64(buffer);
-  return {_window.cur, 1};
+  if (!ok) return Fail();
+  return Done(LoadLE64(buffer));
 }
 
-ZEMQUVCodedInputStream::Step ZEMQUVCodedInputStream::ReadVarUInt64Slow(ZEMULONG64& o_value)
+ZEMQUVCodedInputStream::Got ZEMQUVCodedInputStream::ReadVarUInt64Slow(const unsigned char* i_cur)
 {
-  const int ok = DecodeVarUInt(o_value, 10);
-  return {_window.cur, ok};
+  return DecodeVarUInt(i_cur, 10);
 }
 
-ZEMQUVCodedInputStream::Step ZEMQUVCodedInputStream::ReadVarInt64Slow(ZEMLONG64& o_value)
+ZEMQUVCodedInputStream::Got ZEMQUVCodedInputStream::ReadVarInt64Slow(const unsigned char* i_cur)
 {
-  ZEMULONG64 v;
-  if (!DecodeVarUInt(v, 10)) return {_window.cur, 0};
-  o_value = static_cast<ZEMLONG64>((v >> 1) ^ (ZEMULONG64(0) - (v & 1)));
-  return {_window.cur, 1};
+  Got got = DecodeVarUInt(i_cur, 10);
+  if (got.cur != Failed()) got.value = (got.value >> 1) ^ (ZEMULONG64(0) - (got.value & 1));
+  return got;
 }
 
-ZEMQUVCodedInputStream::Step ZEMQUVCodedInputStream::ReadVarUInt32Slow(unsigned int& o_value)
+ZEMQUVCodedInputStream::Got ZEMQUVCodedInputStream::ReadVarUInt32Slow(const unsigned char* i_cur)
 {
-  ZEMULONG64 v;
-  if (!DecodeVarUInt32(v)) return {_window.cur, 0};
-  o_value = static_cast<unsigned int>(v);
-  return {_window.cur, 1};
+  return DecodeVarUInt32(i_cur);
 }
 
-ZEMQUVCodedInputStream::Step ZEMQUVCodedInputStream::ReadVarInt32Slow(int& o_value)
+ZEMQUVCodedInputStream::Got ZEMQUVCodedInputStream::ReadVarInt32Slow(const unsigned char* i_cur)
 {
-  ZEMULONG64 v;
-  if (!DecodeVarUInt32(v)) return {_window.cur, 0};
-  const unsigned int u = static_cast<unsigned int>(v);
-  o_value = static_cast<int>((u >> 1) ^ (0u - (u & 1u)));
-  return {_window.cur, 1};
+  Got got = DecodeVarUInt32(i_cur);
+  if (got.cur != Failed()) {
+    const unsigned int u = static_cast<unsigned int>(got.value);
+    got.value = (u >> 1) ^ (0u - (u & 1u));
+  }
+  return got;
 }
 
 int ZEMQUVCodedInputStream::ReadUnicodeStringSlow(ZEMUnicodeString& o_value)
 {
-  ZEMULONG64 count;
-  if (!DecodeVarUInt32(count)) return 0;
+  const Got got = DecodeVarUInt32(_window.cur);
+  if (got.cur == Failed()) return 0;
+  const ZEMULONG64 count = got.value;
   if (count == 0) {
     o_value.Reset();
     return 1;
