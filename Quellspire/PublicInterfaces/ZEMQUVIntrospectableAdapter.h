@@ -147,6 +147,13 @@ private:
   // The binding step of the change dispatch (an attached property when
   // i_pAttachedTo is given), and the write of one target within it.
   void ApplyBindings(const ZEMUnicodeString& i_name, const ZEMBaseUnknown_var* i_pAttachedTo);
+  // The same with the property's record (null when none) already looked up.
+  void ApplyBindings(const ZEMUnicodeString& i_name, const ZEMBaseUnknown_var* i_pAttachedTo,
+                     ZEMQUVBindingSourceData* i_pRecord);
+  // The change dispatch, given the record of the name's bindings (null when
+  // none) when it was already looked up (i_recordKnown), else looking it up.
+  void DispatchModify(const ZEMUnicodeString& i_name, unsigned char i_sendEvent, ZEMQUVBindingSourceData* i_pRecord,
+                      bool i_recordKnown);
   int ApplyProperty(ZEMQUVBindingSourceData* i_pSource, ZEMQUVBindingTargetData& i_target,
                     ZEMQUVChangeFrame* io_pFrame);
   // The record a binding would join: in the attached table under the live

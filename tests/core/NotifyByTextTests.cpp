@@ -69,3 +69,35 @@ TEST_F(ZEMQUVReportTest, NoticeByTextStillWorksAfterThousandsOfNames)
   EXPECT_EQ(bound.Target(), 31);
   EXPECT_EQ(reports.Count(), 0u);
 }
+
+TEST_F(ZEMQUVReportTest, NoticeByTextFollowsBindingsMadeAndUndoneBetweenNotices)
+{
+  ZEMBaseUnknown_var a = MakeTestObject("TestWidget");
+  ZEMBaseUnknown_var b = MakeTestObject("TestButton");
+  ZEMBaseUnknown_var c = MakeTestObject("TestButton");
+  auto width = [](const ZEMBaseUnknown_var& i_o) { return IntOf(Intro(i_o)->GetProperty("Width")); };
+  // a has bindings, but none of Width yet: its notices of Width find no record.
+  ZEMQUV::Connect(Intro(a), "Visible", Intro(c), "Visible", 0);
+  Intro(a)->SetProperty("Width", ZEMBoxingOfint::Box(31));
+  Intro(a)->SetProperty("Width", ZEMBoxingOfint::Box(32));
+  EXPECT_EQ(width(b), 10);
+  // Bound now: the next notice reaches the new target.
+  ZEMQUV::Connect(Intro(a), "Width", Intro(b), "Width", 0);
+  Intro(a)->SetProperty("Width", ZEMBoxingOfint::Box(33));
+  EXPECT_EQ(width(b), 33);
+  Intro(a)->SetProperty("Width", ZEMBoxingOfint::Box(34));
+  EXPECT_EQ(width(b), 34);
+  // Undone (its record goes): the next notice neither writes b nor reads the record.
+  ZEMQUV::Disconnect(Intro(a), "Width", Intro(b), "Width");
+  Intro(a)->SetProperty("Width", ZEMBoxingOfint::Box(35));
+  EXPECT_EQ(width(b), 34);
+  // Bound again to another target, which dies: the notice after drops it.
+  ZEMQUV::Connect(Intro(a), "Width", Intro(c), "Width", 0);
+  Intro(a)->SetProperty("Width", ZEMBoxingOfint::Box(36));
+  EXPECT_EQ(width(c), 36);
+  c = ZEMBaseUnknown_var();
+  Intro(a)->SetProperty("Width", ZEMBoxingOfint::Box(37));
+  Intro(a)->SetProperty("Width", ZEMBoxingOfint::Box(38));
+  EXPECT_EQ(AdapterOf(a)->GetNbListener("Width"), 0u);
+  EXPECT_EQ(reports.Count(), 0u);
+}

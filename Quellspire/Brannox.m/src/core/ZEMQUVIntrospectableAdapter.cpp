@@ -3,6 +3,7 @@
 #include "ZEMQUVIntrospectableAdapter.h"
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "ZEMBoxingOfZEMUnicodeString.h"
@@ -18,6 +19,7 @@
 #include "ZEMQUVMappingTablePointerToPointer.h"
 #include "ZEMQUVMetaClass.h"
 #include "core/ZEMQUVMetaClassLookup.h"
+#include "core/ZEMQUVPropertyNameTable.h"
 #include "ZEMQUVPropertiesChangedEventArgs.h"
 #include "ZEMQUVSingleEventPathBuilder.h"
 #include "ZEMQUVEventTrigger.h"
@@ -321,7 +323,7 @@ namespace {
 // Counts every change of any bindings table or target list (UI thread only,
 // as the tables): a dispatch that finds it unchanged after a write knows its
 // record and its place in the list are still good.
-unsigned s_bindingsGeneration = 0;
+std::uint64_t s_bindingsGeneration = 0;
 // Most objects bind one or two names: the table starts with room for those
 // and grows when more are bound.
 constexpr int kBindingsTableSize = 1;
@@ -784,8 +786,14 @@ int ZEMQUVIntrospectableAdapter::ApplyProperty(ZEMQUVBindingSourceData* i_pSourc
 
 void ZEMQUVIntrospectableAdapter::ApplyBindings(const ZEMUnicodeString& i_name, const ZEMBaseUnknown_var* i_pAttachedTo)
 {
+  ApplyBindings(i_name, i_pAttachedTo, i_pAttachedTo ? GetAttachedBinding(i_name, *i_pAttachedTo) : GetBinding(i_name));
+}
+
+void ZEMQUVIntrospectableAdapter::ApplyBindings(const ZEMUnicodeString& i_name, const ZEMBaseUnknown_var* i_pAttachedTo,
+                                                ZEMQUVBindingSourceData* i_pRecord)
+{
   auto lookUp = [&]() { return i_pAttachedTo ? GetAttachedBinding(i_name, *i_pAttachedTo) : GetBinding(i_name); };
-  ZEMQUVBindingSourceData* record = lookUp();
+  ZEMQUVBindingSourceData* record = i_pRecord;
   if (!record) return;
   ZEMBaseUnknown* attachedTo = i_pAttachedTo ? (*i_pAttachedTo)->GetImpl() : nullptr;
 
@@ -830,7 +838,7 @@ void ZEMQUVIntrospectableAdapter::ApplyBindings(const ZEMUnicodeString& i_name, 
     // The record is looked up again whenever a step changed any bindings (a
     // target setter may add or remove bindings of this very name); while
     // nothing changed, the record and the place in its list stay good.
-    unsigned generation = s_bindingsGeneration;
+    std::uint64_t generation = s_bindingsGeneration;
     for (int i = 0; record;) {
       ZEMQUVDynArray<ZEMQUVBindingTargetData>& targets = record->GetTargetsList();
       const int count = targets.GetLength();
@@ -892,7 +900,57 @@ void ZEMQUVIntrospectableAdapter::ApplyBindings(const ZEMUnicodeString& i_name, 
   }
 }
 
+namespace {
+// The last change announced as UTF-8 text on this thread whose object has
+// bindings: the same object announcing the same text again (a value being
+// dragged, a property set in a loop) finds its name and its bindings record
+// without a lookup. Good while no bindings table changed since (the
+// generation), and only for the text it was found for, compared in full.
+struct LastNotice
+{
+  const ZEMQUVIntrospectableAdapter* adapter;
+  const char* text;
+  const ZEMQUVPropertyNameTable::Name* entry;
+  ZEMQUVBindingSourceData* record;
+  std::uint64_t generation;
+};
+__attribute__((tls_model("initial-exec"))) constinit thread_local LastNotice t_lastNotice = {};
+} // namespace
+
+void ZEMQUVIntrospectableAdapter::DispatchModifyPropertyUTF8(const char* i_name)
+{
+  // Nothing to see the change: the name is not even looked up.
+  if (!IsChangeObserved()) return;
+  if (!_pBindings) {
+    if (const ZEMQUVPropertyNameTable::Name* entry = ZEMQUVPropertyNameTable::Find(i_name))
+      DispatchModify(entry->name, 1, nullptr, false);
+    else
+      DispatchModifyProperty(ZEMUnicodeString(i_name));
+    return;
+  }
+  const LastNotice& last = t_lastNotice;
+  if (last.adapter == this && last.text == i_name && last.generation == s_bindingsGeneration && i_name &&
+      std::strcmp(last.entry->text.c_str(), i_name) == 0) {
+    DispatchModify(last.entry->name, 1, last.record, true);
+    return;
+  }
+  const ZEMQUVPropertyNameTable::Name* entry = ZEMQUVPropertyNameTable::Find(i_name);
+  if (!entry) {
+    DispatchModifyProperty(ZEMUnicodeString(i_name));
+    return;
+  }
+  ZEMQUVBindingSourceData* record = GetBinding(entry->name);
+  t_lastNotice = LastNotice{this, i_name, entry, record, s_bindingsGeneration};
+  DispatchModify(entry->name, 1, record, true);
+}
+
 void ZEMQUVIntrospectableAdapter::DispatchModifyProperty(const ZEMUnicodeString& i_name, unsigned char i_sendEvent)
+{
+  DispatchModify(i_name, i_sendEvent, nullptr, false);
+}
+
+void ZEMQUVIntrospectableAdapter::DispatchModify(const ZEMUnicodeString& i_name, unsigned char i_sendEvent,
+                                                 ZEMQUVBindingSourceData* i_pRecord, bool i_recordKnown)
 {
   // Nothing bound, no trigger, no event to send and no watch mode: every
   // step below would do nothing (the common case of a bound target's own
@@ -903,7 +961,7 @@ void ZEMQUVIntrospectableAdapter::DispatchModifyProperty(const ZEMUnicodeString&
   ZEMBaseUnknown_var keepAlive(static_cast<ZEMBaseUnknown*>(this));
 
   // 1. Bindings.
-  ApplyBindings(i_name, nullptr);
+  if (_pBindings) ApplyBindings(i_name, nullptr, i_recordKnown ? i_pRecord : GetBinding(i_name));
 
   // 2. Triggers watching the property.
   if (_pTriggerCollection) ReactTriggers(i_name, nullptr);

@@ -8,15 +8,9 @@
 #include <string>
 #include <unordered_map>
 
-#include "ZEMQUVIntrospectableAdapter.h"
-
 namespace {
 
-struct Name
-{
-  std::string text;
-  ZEMUnicodeString name;
-};
+using ZEMQUVPropertyNameTable::Name;
 
 // The front of the table: one name per slot, chosen by the text's address,
 // and checked against the text itself (the same address may hold another
@@ -46,7 +40,7 @@ inline std::size_t SlotOf(const char* i_text)
                                   (64 - kSlotBits));
 }
 
-const ZEMUnicodeString* FindSlow(const char* i_text, std::size_t i_slot)
+const Name* FindSlow(const char* i_text, std::size_t i_slot)
 {
   Names& names = TheNames();
   std::lock_guard<std::mutex> guard(names.lock);
@@ -58,26 +52,16 @@ const ZEMUnicodeString* FindSlow(const char* i_text, std::size_t i_slot)
   }
   const Name* found = it->second.get();
   s_slots[i_slot].store(found, std::memory_order_release);
-  return &found->name;
+  return found;
 }
 
 } // namespace
 
-const ZEMUnicodeString* ZEMQUVPropertyNameTable::Find(const char* i_text)
+const ZEMQUVPropertyNameTable::Name* ZEMQUVPropertyNameTable::Find(const char* i_text)
 {
   if (!i_text) return nullptr;
   const std::size_t slot = SlotOf(i_text);
   const Name* known = s_slots[slot].load(std::memory_order_acquire);
-  if (known && std::strcmp(known->text.c_str(), i_text) == 0) return &known->name;
+  if (known && std::strcmp(known->text.c_str(), i_text) == 0) return known;
   return FindSlow(i_text, slot);
-}
-
-void ZEMQUVIntrospectableAdapter::DispatchModifyPropertyUTF8(const char* i_name)
-{
-  // Nothing to see the change: the name is not even looked up.
-  if (!IsChangeObserved()) return;
-  if (const ZEMUnicodeString* name = ZEMQUVPropertyNameTable::Find(i_name))
-    DispatchModifyProperty(*name);
-  else
-    DispatchModifyProperty(ZEMUnicodeString(i_name));
 }
