@@ -1,6 +1,8 @@
 #pragma once
 // Easing curves: each maps a time t within a duration d onto a value that
 // starts at b and changes by c. Evaluate chooses the curve by mode.
+#include <bit>
+
 #include "ExportedByBrannox.h"
 
 class ExportedByBrannox ZEMQUVEasingController
@@ -26,7 +28,16 @@ public:
   };
 
   // The curve of the mode; 0 and any mode above 30 give the linear curve.
-  static float Evaluate(EasingMode i_mode, float t, float b, float c, float d);
+  // Inline, it only picks the library's curve function and calls it (the
+  // library exports it out of line too): every value is computed in the
+  // library, whatever the caller's floating-point options. The duration 1
+  // (compared by its bits, so no option can change the test) has curves of
+  // its own, the same values without the division.
+  ExportedByBrannox static float Evaluate(EasingMode i_mode, float t, float b, float c, float d)
+  {
+    const unsigned int mode = static_cast<unsigned int>(i_mode) > 30 ? 0 : static_cast<unsigned int>(i_mode);
+    return (std::bit_cast<unsigned int>(d) == 0x3F800000u ? s_unitCurves : s_curves)[mode](t, b, c, d);
+  }
 
   static float LinearEase(float t, float b, float c, float d);
   static float QuadInEase(float t, float b, float c, float d);
@@ -59,4 +70,10 @@ public:
   static float BounceInEase(float t, float b, float c, float d);
   static float BounceOutEase(float t, float b, float c, float d);
   static float BounceInOutEase(float t, float b, float c, float d);
+
+private:
+  typedef float (*Curve)(float, float, float, float);
+  // The curves by mode, for any duration and for the duration 1.
+  static const Curve s_curves[31];
+  static const Curve s_unitCurves[31];
 };

@@ -294,20 +294,38 @@ float ZEMQUVEasingController::BounceInOutEase(float t, float b, float c, float d
   return BounceOutCurve(2.0f * t - d, 0.0f, c, d) * 0.5f + c * 0.5f + b;
 }
 
-float ZEMQUVEasingController::Evaluate(EasingMode i_mode, float t, float b, float c, float d)
+namespace {
+// A curve for the duration 1: the curve itself with d = 1 in its body, where
+// the compiler drops the exact steps (t / 1 is t, t / 0.5 is t * 2, d - t is
+// 1 - t), so each value is the curve's own, bit for bit, without the
+// division.
+template <float (*F)(float, float, float, float)> float UnitDuration(float t, float b, float c, float)
 {
-  typedef float (*Curve)(float, float, float, float);
-  static const Curve s_curves[31] = {
-      &LinearEase,     &QuadInEase,      &QuadOutEase,      &QuadInOutEase,   &CubicInEase,     &CubicOutEase,
-      &CubicInOutEase, &QuartInEase,     &QuartOutEase,     &QuartInOutEase,  &QuintInEase,     &QuintOutEase,
-      &QuintInOutEase, &SineInEase,      &SineOutEase,      &SineInOutEase,   &ExpoInEase,      &ExpoOutEase,
-      &ExpoInOutEase,  &CircInEase,      &CircOutEase,      &CircInOutEase,   &ElasticInEase,   &ElasticOutEase,
-      &ElasticInOutEase, &BackInEase,    &BackOutEase,      &BackInOutEase,   &BounceInEase,    &BounceOutEase,
-      &BounceInOutEase};
-  const unsigned int mode = static_cast<unsigned int>(i_mode);
-  if (mode > 30) return LinearEase(t, b, c, d);
-  return s_curves[mode](t, b, c, d);
+  return F(t, b, c, 1.0f);
 }
+} // namespace
+
+typedef ZEMQUVEasingController E;
+#define CURVES(Entry)                                                                                                  \
+  {                                                                                                                    \
+    Entry(LinearEase), Entry(QuadInEase), Entry(QuadOutEase), Entry(QuadInOutEase), Entry(CubicInEase),                \
+        Entry(CubicOutEase), Entry(CubicInOutEase), Entry(QuartInEase), Entry(QuartOutEase), Entry(QuartInOutEase),    \
+        Entry(QuintInEase), Entry(QuintOutEase), Entry(QuintInOutEase), Entry(SineInEase), Entry(SineOutEase),         \
+        Entry(SineInOutEase), Entry(ExpoInEase), Entry(ExpoOutEase), Entry(ExpoInOutEase), Entry(CircInEase),          \
+        Entry(CircOutEase), Entry(CircInOutEase), Entry(ElasticInEase), Entry(ElasticOutEase),                         \
+        Entry(ElasticInOutEase), Entry(BackInEase), Entry(BackOutEase), Entry(BackInOutEase), Entry(BounceInEase),     \
+        Entry(BounceOutEase), Entry(BounceInOutEase)                                                                   \
+  }
+#define ANY_DURATION(F) &E::F
+#define UNIT_DURATION(F) &UnitDuration<&E::F>
+const E::Curve E::s_curves[31] = CURVES(ANY_DURATION);
+const E::Curve E::s_unitCurves[31] = CURVES(UNIT_DURATION);
+#undef UNIT_DURATION
+#undef ANY_DURATION
+#undef CURVES
+
+// Programs built before Evaluate was inline call it here: keep it emitted.
+[[gnu::used]] static float (*const s_outOfLineEvaluate)(E::EasingMode, float, float, float, float) = &E::Evaluate;
 
 ZEMQUV_IMPLEMENT_ENUMFACTORY(ExportedByBrannoxC, ZEMQUVEasingController__EasingMode, "Linear", "QuadIn", "QuadOut",
                              "QuadInOut", "CubicIn", "CubicOut", "CubicInOut", "QuartIn", "QuartOut", "QuartInOut",
