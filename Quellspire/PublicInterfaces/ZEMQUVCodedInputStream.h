@@ -110,74 +110,40 @@ public:
   // anything longer out of line.
   int ReadVarInt32(int& o_value)
   {
-    const unsigned char* const cur = _window.cur;
-    const unsigned char* const end = _window.end;
-    if (__builtin_expect(cur < end && *cur < 0x80, 1)) {
-      const unsigned int u = *cur;
-      _window.cur = cur + 1;
+    ZEMULONG64 raw;
+    if (ReadShortVarint(raw)) {
+      const unsigned int u = static_cast<unsigned int>(raw);
       o_value = static_cast<int>((u >> 1) ^ (0u - (u & 1u)));
       return 1;
     }
-    ZEMULONG64 v;
-    if (const unsigned char* const after = DecodeShortVarint(cur, end, v)) {
-      const unsigned int u = static_cast<unsigned int>(v);
-      _window.cur = after;
-      o_value = static_cast<int>((u >> 1) ^ (0u - (u & 1u)));
-      return 1;
-    }
-    return Take(ReadVarInt32Slow(cur), o_value);
+    return Take(ReadVarInt32Slow(_window.cur), o_value);
   }
   int ReadVarUInt32(unsigned int& o_value)
   {
-    const unsigned char* const cur = _window.cur;
-    const unsigned char* const end = _window.end;
-    if (__builtin_expect(cur < end && *cur < 0x80, 1)) {
-      o_value = *cur;
-      _window.cur = cur + 1;
+    ZEMULONG64 raw;
+    if (ReadShortVarint(raw)) {
+      o_value = static_cast<unsigned int>(raw);
       return 1;
     }
-    ZEMULONG64 v;
-    if (const unsigned char* const after = DecodeShortVarint(cur, end, v)) {
-      _window.cur = after;
-      o_value = static_cast<unsigned int>(v);
-      return 1;
-    }
-    return Take(ReadVarUInt32Slow(cur), o_value);
+    return Take(ReadVarUInt32Slow(_window.cur), o_value);
   }
   int ReadVarInt64(ZEMLONG64& o_value)
   {
-    const unsigned char* const cur = _window.cur;
-    const unsigned char* const end = _window.end;
-    if (__builtin_expect(cur < end && *cur < 0x80, 1)) {
-      const ZEMULONG64 u = *cur;
-      _window.cur = cur + 1;
-      o_value = static_cast<ZEMLONG64>((u >> 1) ^ (ZEMULONG64(0) - (u & 1)));
+    ZEMULONG64 raw;
+    if (ReadShortVarint(raw)) {
+      o_value = static_cast<ZEMLONG64>((raw >> 1) ^ (ZEMULONG64(0) - (raw & 1)));
       return 1;
     }
-    ZEMULONG64 u;
-    if (const unsigned char* const after = DecodeShortVarint(cur, end, u)) {
-      _window.cur = after;
-      o_value = static_cast<ZEMLONG64>((u >> 1) ^ (ZEMULONG64(0) - (u & 1)));
-      return 1;
-    }
-    return Take(ReadVarInt64Slow(cur), o_value);
+    return Take(ReadVarInt64Slow(_window.cur), o_value);
   }
   int ReadVarUInt64(ZEMULONG64& o_value)
   {
-    const unsigned char* const cur = _window.cur;
-    const unsigned char* const end = _window.end;
-    if (__builtin_expect(cur < end && *cur < 0x80, 1)) {
-      o_value = *cur;
-      _window.cur = cur + 1;
+    ZEMULONG64 raw;
+    if (ReadShortVarint(raw)) {
+      o_value = raw;
       return 1;
     }
-    ZEMULONG64 v;
-    if (const unsigned char* const after = DecodeShortVarint(cur, end, v)) {
-      _window.cur = after;
-      o_value = v;
-      return 1;
-    }
-    return Take(ReadVarUInt64Slow(cur), o_value);
+    return Take(ReadVarUInt64Slow(_window.cur), o_value);
   }
   int ReadUnicodeString(ZEMUnicodeString& o_value)
   {
@@ -288,6 +254,24 @@ private:
       return i_cur + 3;
     }
     return nullptr;
+  }
+  // Reads the raw varint at the window's position when it is one byte, or
+  // two or three bytes lying whole in the window; otherwise false, and
+  // nothing is read (the out-of-line path reads it from the same position).
+  bool ReadShortVarint(ZEMULONG64& o_raw)
+  {
+    const unsigned char* const cur = _window.cur;
+    const unsigned char* const end = _window.end;
+    if (__builtin_expect(cur < end && *cur < 0x80, 1)) {
+      o_raw = *cur;
+      _window.cur = cur + 1;
+      return true;
+    }
+    if (const unsigned char* const after = DecodeShortVarint(cur, end, o_raw)) {
+      _window.cur = after;
+      return true;
+    }
+    return false;
   }
   // The out-of-line paths: a varint of more than three bytes, a value cut
   // by the end of the window or too close to it for the inline reads, no
