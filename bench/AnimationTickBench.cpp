@@ -30,88 +30,86 @@ void UseBuildTreeAsInstallRoot()
 }
 } // namespace
 
-// The targets are animations themselves: their "AccelerationRatio" is a
-// float property of the library whose setter stores the value.
-static void AnimationTick(benchmark::State& state)
+namespace {
+// N animations in one storyboard, each running forever (1 s a pass) on a
+// target of its own: the targets are float animations themselves, whose
+// library properties store what they are given. The storyboard is started
+// on a time manager of the bench's own (no main application: the bench
+// runs the ticks itself), on the stepped clock.
+template <class Animation> struct RunningAnimations
 {
-  UseBuildTreeAsInstallRoot();
-  ZEMSysSetClock(&BenchNow);
-  const int n = static_cast<int>(state.range(0));
-  auto storyboard = ZEMInterfaceVar<ZEMQUVStoryboard>::Adopt(new ZEMQUVStoryboard());
-  std::vector<ZEMBaseUnknown_var> targets;
-  for (int i = 0; i < n; ++i) {
-    ZEMBaseUnknown_var target = ZEMBaseUnknown_var::Adopt(new ZEMQUVFloatAnimation());
-    targets.push_back(target);
-    auto animation = ZEMInterfaceVar<ZEMQUVFloatAnimation>::Adopt(new ZEMQUVFloatAnimation());
-    animation->SetFrom_float(0.0f);
-    animation->SetTo_float(1.0f);
-    animation->SetDuration(ZEMQUVDuration(1.0f));
-    ZEMQUVRepeatBehavior forever;
-    forever.SetForeverFlag(1);
-    animation->SetRepeatBehavior(forever);
-    ZEMBaseUnknown_var child(animation.get());
-    storyboard->Append(child);
-    storyboard->SetTarget(child, target.get());
-    storyboard->SetTargetProperty(child, "AccelerationRatio");
+  RunningAnimations(int i_count, const char* i_targetProperty, void (*i_range)(Animation&))
+  {
+    UseBuildTreeAsInstallRoot();
+    ZEMSysSetClock(&BenchNow);
+    storyboard = ZEMInterfaceVar<ZEMQUVStoryboard>::Adopt(new ZEMQUVStoryboard());
+    for (int i = 0; i < i_count; ++i) {
+      targets.push_back(ZEMBaseUnknown_var::Adopt(new ZEMQUVFloatAnimation()));
+      auto animation = ZEMInterfaceVar<Animation>::Adopt(new Animation());
+      i_range(*animation);
+      animation->SetDuration(ZEMQUVDuration(1.0f));
+      ZEMQUVRepeatBehavior forever;
+      forever.SetForeverFlag(1);
+      animation->SetRepeatBehavior(forever);
+      ZEMBaseUnknown_var child(animation.get());
+      storyboard->Append(child);
+      storyboard->SetTarget(child, targets.back().get());
+      storyboard->SetTargetProperty(child, i_targetProperty);
+    }
+    storyboard->SetDuration(ZEMQUVDuration(1e9f));
+    storyboard->InitAnimations();
+    manager.AddTimeline(storyboard.get());
   }
-  storyboard->SetDuration(ZEMQUVDuration(1e9f));
-  // No main application: the bench runs the ticks itself.
-  ZEMQUVTimeManager manager;
-  storyboard->InitAnimations();
-  manager.AddTimeline(storyboard.get());
-  for (auto _ : state) {
+  ~RunningAnimations()
+  {
+    manager.RemoveTimeline(storyboard.get());
+    ZEMSysSetClock(nullptr);
+  }
+  void Tick()
+  {
     s_now += 20;
     manager.Tick();
   }
-  state.SetItemsProcessed(state.iterations() * n);
-  manager.RemoveTimeline(storyboard.get());
-  ZEMSysSetClock(nullptr);
+  void Run(benchmark::State& state)
+  {
+    for (auto _ : state) Tick();
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(targets.size()));
+  }
+
+  ZEMInterfaceVar<ZEMQUVStoryboard> storyboard;
+  std::vector<ZEMBaseUnknown_var> targets;
+  ZEMQUVTimeManager manager;
+};
+} // namespace
+
+// Float animations of their targets' "AccelerationRatio".
+static void AnimationTick(benchmark::State& state)
+{
+  RunningAnimations<ZEMQUVFloatAnimation> running(static_cast<int>(state.range(0)), "AccelerationRatio",
+                                                  [](ZEMQUVFloatAnimation& a) {
+                                                    a.SetFrom_float(0.0f);
+                                                    a.SetTo_float(1.0f);
+                                                  });
+  running.Run(state);
 }
 BENCHMARK(AnimationTick)->Arg(1)->Arg(16)->Arg(256);
 
-// The same tick with int animations: their targets' "AutoReverseFlag" is an
-// int property of the library whose setter stores the value, so each value
-// goes through the int setter its target's adapter finds by name.
+// Int animations of their targets' "AutoReverseFlag", an int property, so
+// each value goes through the int setter its target's adapter finds by name.
 static void IntAnimationTick(benchmark::State& state)
 {
-  UseBuildTreeAsInstallRoot();
-  ZEMSysSetClock(&BenchNow);
-  const int n = static_cast<int>(state.range(0));
-  auto storyboard = ZEMInterfaceVar<ZEMQUVStoryboard>::Adopt(new ZEMQUVStoryboard());
-  std::vector<ZEMBaseUnknown_var> targets;
-  for (int i = 0; i < n; ++i) {
-    ZEMBaseUnknown_var target = ZEMBaseUnknown_var::Adopt(new ZEMQUVFloatAnimation());
-    targets.push_back(target);
-    auto animation = ZEMInterfaceVar<ZEMQUVIntAnimation>::Adopt(new ZEMQUVIntAnimation());
-    animation->SetFrom_int(0);
-    animation->SetTo_int(200);
-    animation->SetDuration(ZEMQUVDuration(1.0f));
-    ZEMQUVRepeatBehavior forever;
-    forever.SetForeverFlag(1);
-    animation->SetRepeatBehavior(forever);
-    ZEMBaseUnknown_var child(animation.get());
-    storyboard->Append(child);
-    storyboard->SetTarget(child, target.get());
-    storyboard->SetTargetProperty(child, "AutoReverseFlag");
-  }
-  storyboard->SetDuration(ZEMQUVDuration(1e9f));
-  ZEMQUVTimeManager manager;
-  storyboard->InitAnimations();
-  manager.AddTimeline(storyboard.get());
-  s_now += 20;
-  manager.Tick();
-  for (const auto& t : targets)
+  RunningAnimations<ZEMQUVIntAnimation> running(static_cast<int>(state.range(0)), "AutoReverseFlag",
+                                                [](ZEMQUVIntAnimation& a) {
+                                                  a.SetFrom_int(0);
+                                                  a.SetTo_int(200);
+                                                });
+  running.Tick();
+  for (const auto& t : running.targets)
     if (static_cast<ZEMQUVTimeline*>(t.get())->GetAutoReverseFlag() != 4) {
       state.SkipWithError("after one tick of 20 ms every target should hold 4");
-      break;
+      return;
     }
-  for (auto _ : state) {
-    s_now += 20;
-    manager.Tick();
-  }
-  state.SetItemsProcessed(state.iterations() * n);
-  manager.RemoveTimeline(storyboard.get());
-  ZEMSysSetClock(nullptr);
+  running.Run(state);
 }
 BENCHMARK(IntAnimationTick)->Arg(1)->Arg(256)->Arg(10000);
 
