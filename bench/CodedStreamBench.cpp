@@ -102,6 +102,53 @@ BENCHMARK(BaselineReadVarint)->Arg(1)->Arg(3)->Arg(5)->Arg(10);
 
 // --- the coded streams -------------------------------------------------------
 
+// Reads kCount values with Read and answers their sum.
+template <class T, int (ZEMQUVCodedInputStream::*Read)(T&)> std::uint64_t SumOf(ZEMQUVCodedInputStream& io_in)
+{
+  std::uint64_t sum = 0;
+  T v;
+  for (int i = 0; i < kCount; ++i) {
+    (io_in.*Read)(v);
+    sum += static_cast<std::uint64_t>(v);
+  }
+  return sum;
+}
+
+// Varints of up to 5 bytes as 32-bit values, longer ones as 64-bit.
+std::uint64_t SumOfVarints(ZEMQUVCodedInputStream& io_in, int i_bytes)
+{
+  return i_bytes <= 5 ? SumOf<unsigned int, &ZEMQUVCodedInputStream::ReadVarUInt32>(io_in)
+                      : SumOf<ZEMULONG64, &ZEMQUVCodedInputStream::ReadVarUInt64>(io_in);
+}
+
+void WriteFixed(ZEMQUVCodedOutputStream& io_out, const std::vector<std::uint64_t>& i_values, int i_width)
+{
+  if (i_width == 4)
+    for (std::uint64_t v : i_values)
+      io_out.WriteUInt32(static_cast<unsigned int>(v));
+  else
+    for (std::uint64_t v : i_values)
+      io_out.WriteUInt64(v);
+}
+
+std::uint64_t SumOfFixed(ZEMQUVCodedInputStream& io_in, int i_width)
+{
+  return i_width == 4 ? SumOf<unsigned int, &ZEMQUVCodedInputStream::ReadUInt32>(io_in)
+                      : SumOf<ZEMULONG64, &ZEMQUVCodedInputStream::ReadUInt64>(io_in);
+}
+
+// Reads kCount strings and answers their total length.
+std::size_t LengthOfStrings(ZEMQUVCodedInputStream& io_in)
+{
+  ZEMUnicodeString s;
+  std::size_t total = 0;
+  for (int i = 0; i < kCount; ++i) {
+    io_in.ReadUnicodeString(s);
+    total += static_cast<std::size_t>(s.GetLengthInChar());
+  }
+  return total;
+}
+
 void CodedWriteVarint(benchmark::State& state)
 {
   const int bytes = static_cast<int>(state.range(0));
@@ -134,21 +181,7 @@ void CodedReadVarint(benchmark::State& state)
   for (auto _ : state) {
     ZEMQUVArrayInputStream source(array.GetArray(), array.GetSize(), ZEMQUVArrayInputStream::Borrow);
     ZEMQUVCodedInputStream in(&source);
-    std::uint64_t sum = 0;
-    if (bytes <= 5) {
-      unsigned int v;
-      for (int i = 0; i < kCount; ++i) {
-        in.ReadVarUInt32(v);
-        sum += v;
-      }
-    } else {
-      ZEMULONG64 v;
-      for (int i = 0; i < kCount; ++i) {
-        in.ReadVarUInt64(v);
-        sum += v;
-      }
-    }
-    benchmark::DoNotOptimize(sum);
+    benchmark::DoNotOptimize(SumOfVarints(in, bytes));
   }
   state.SetItemsProcessed(state.iterations() * kCount);
 }
@@ -193,13 +226,7 @@ void CodedReadVarintMixed(benchmark::State& state)
   for (auto _ : state) {
     ZEMQUVArrayInputStream source(bytes.data(), static_cast<int>(bytes.size()), ZEMQUVArrayInputStream::Borrow);
     ZEMQUVCodedInputStream in(&source);
-    std::uint64_t sum = 0;
-    ZEMULONG64 v;
-    for (int i = 0; i < kCount; ++i) {
-      in.ReadVarUInt64(v);
-      sum += v;
-    }
-    benchmark::DoNotOptimize(sum);
+    benchmark::DoNotOptimize(SumOf<ZEMULONG64, &ZEMQUVCodedInputStream::ReadVarUInt64>(in));
   }
   state.SetItemsProcessed(state.iterations() * kCount);
 }
@@ -216,12 +243,7 @@ void CodedWriteReadVarInt64(benchmark::State& state)
       out.WriteVarInt64(-static_cast<ZEMLONG64>(v));
     ZEMQUVArrayInputStream source(array.GetArray(), array.GetSize(), ZEMQUVArrayInputStream::Borrow);
     ZEMQUVCodedInputStream in(&source);
-    ZEMLONG64 v, sum = 0;
-    for (int i = 0; i < kCount; ++i) {
-      in.ReadVarInt64(v);
-      sum += v;
-    }
-    benchmark::DoNotOptimize(sum);
+    benchmark::DoNotOptimize(SumOf<ZEMLONG64, &ZEMQUVCodedInputStream::ReadVarInt64>(in));
   }
   state.SetItemsProcessed(state.iterations() * kCount * 2);
 }
@@ -263,29 +285,10 @@ void CodedFixed(benchmark::State& state)
   for (auto _ : state) {
     ZEMQUVArrayOutputStream array(kCount * width);
     ZEMQUVCodedOutputStream out(&array);
-    if (width == 4)
-      for (std::uint64_t v : values)
-        out.WriteUInt32(static_cast<unsigned int>(v));
-    else
-      for (std::uint64_t v : values)
-        out.WriteUInt64(v);
+    WriteFixed(out, values, width);
     ZEMQUVArrayInputStream source(array.GetArray(), array.GetSize(), ZEMQUVArrayInputStream::Borrow);
     ZEMQUVCodedInputStream in(&source);
-    std::uint64_t sum = 0;
-    if (width == 4) {
-      unsigned int v;
-      for (int i = 0; i < kCount; ++i) {
-        in.ReadUInt32(v);
-        sum += v;
-      }
-    } else {
-      ZEMULONG64 v;
-      for (int i = 0; i < kCount; ++i) {
-        in.ReadUInt64(v);
-        sum += v;
-      }
-    }
-    benchmark::DoNotOptimize(sum);
+    benchmark::DoNotOptimize(SumOfFixed(in, width));
   }
   state.SetItemsProcessed(state.iterations() * kCount * 2);
 }
@@ -333,13 +336,7 @@ void CodedString(benchmark::State& state)
       out.WriteUnicodeString(text);
     ZEMQUVArrayInputStream source(array.GetArray(), array.GetSize(), ZEMQUVArrayInputStream::Borrow);
     ZEMQUVCodedInputStream in(&source);
-    ZEMUnicodeString s;
-    size_t total = 0;
-    for (int i = 0; i < kCount; ++i) {
-      in.ReadUnicodeString(s);
-      total += static_cast<size_t>(s.GetLengthInChar());
-    }
-    benchmark::DoNotOptimize(total);
+    benchmark::DoNotOptimize(LengthOfStrings(in));
   }
   state.SetItemsProcessed(state.iterations() * kCount * 2);
 }
@@ -354,12 +351,7 @@ void CodedWriteFixed(benchmark::State& state)
   for (auto _ : state) {
     ZEMQUVArrayOutputStream array(kCount * width);
     ZEMQUVCodedOutputStream out(&array);
-    if (width == 4)
-      for (std::uint64_t v : values)
-        out.WriteUInt32(static_cast<unsigned int>(v));
-    else
-      for (std::uint64_t v : values)
-        out.WriteUInt64(v);
+    WriteFixed(out, values, width);
     benchmark::DoNotOptimize(array.GetArray());
     benchmark::ClobberMemory();
   }
@@ -374,21 +366,7 @@ void CodedReadFixed(benchmark::State& state)
   for (auto _ : state) {
     ZEMQUVArrayInputStream source(bytes.data(), static_cast<int>(bytes.size()), ZEMQUVArrayInputStream::Borrow);
     ZEMQUVCodedInputStream in(&source);
-    std::uint64_t sum = 0;
-    if (width == 4) {
-      unsigned int v;
-      for (int i = 0; i < kCount; ++i) {
-        in.ReadUInt32(v);
-        sum += v;
-      }
-    } else {
-      ZEMULONG64 v;
-      for (int i = 0; i < kCount; ++i) {
-        in.ReadUInt64(v);
-        sum += v;
-      }
-    }
-    benchmark::DoNotOptimize(sum);
+    benchmark::DoNotOptimize(SumOfFixed(in, width));
   }
   state.SetItemsProcessed(state.iterations() * kCount);
 }
@@ -420,13 +398,7 @@ void CodedReadString(benchmark::State& state)
   for (auto _ : state) {
     ZEMQUVArrayInputStream source(bytes.data(), static_cast<int>(bytes.size()), ZEMQUVArrayInputStream::Borrow);
     ZEMQUVCodedInputStream in(&source);
-    ZEMUnicodeString s;
-    size_t total = 0;
-    for (int i = 0; i < kCount; ++i) {
-      in.ReadUnicodeString(s);
-      total += static_cast<size_t>(s.GetLengthInChar());
-    }
-    benchmark::DoNotOptimize(total);
+    benchmark::DoNotOptimize(LengthOfStrings(in));
   }
   state.SetItemsProcessed(state.iterations() * kCount);
 }
