@@ -41,12 +41,8 @@ public:
 
   int WriteByte(unsigned char i_value)
   {
-    unsigned char* const cur = _window.cur;
-    if (__builtin_expect(cur < _window.limit, 1)) {
-      _window.cur = ZEMQUVCodedBytes::PutByte(cur, i_value);
-      return 1;
-    }
-    return Resume(WriteByteSlow(i_value));
+    return WriteInWindow([i_value](unsigned char* p) { return ZEMQUVCodedBytes::PutByte(p, i_value); },
+                         [this, i_value] { return WriteByteSlow(i_value); });
   }
   // The bytes, without prefix; a count of 0 still reaches the sink.
   int WriteByteArray(const unsigned char* i_aValue, int i_aValueSize);
@@ -97,41 +93,36 @@ protected:
   void SetError(ErrorKind i_kind);
 
 private:
-  int WriteFixed32(unsigned int i_value)
+  // One value written inline while the window has room for the longest of
+  // them (its limit), else through the out-of-line path.
+  template <class Put, class Slow> int WriteInWindow(Put i_put, Slow i_slow)
   {
     unsigned char* const cur = _window.cur;
     if (__builtin_expect(cur < _window.limit, 1)) {
-      _window.cur = ZEMQUVCodedBytes::PutFixed32(cur, i_value);
+      _window.cur = i_put(cur);
       return 1;
     }
-    return Resume(WriteFixed32Slow(i_value));
+    return Resume(i_slow());
+  }
+  int WriteFixed32(unsigned int i_value)
+  {
+    return WriteInWindow([i_value](unsigned char* p) { return ZEMQUVCodedBytes::PutFixed32(p, i_value); },
+                         [this, i_value] { return WriteFixed32Slow(i_value); });
   }
   int WriteFixed64(ZEMULONG64 i_value)
   {
-    unsigned char* const cur = _window.cur;
-    if (__builtin_expect(cur < _window.limit, 1)) {
-      _window.cur = ZEMQUVCodedBytes::PutFixed64(cur, i_value);
-      return 1;
-    }
-    return Resume(WriteFixed64Slow(i_value));
+    return WriteInWindow([i_value](unsigned char* p) { return ZEMQUVCodedBytes::PutFixed64(p, i_value); },
+                         [this, i_value] { return WriteFixed64Slow(i_value); });
   }
   int WriteVarint32(unsigned int i_value)
   {
-    unsigned char* const cur = _window.cur;
-    if (__builtin_expect(cur < _window.limit, 1)) {
-      _window.cur = ZEMQUVCodedBytes::PutVarint32(cur, i_value);
-      return 1;
-    }
-    return Resume(WriteVarintSlow(i_value, 5));
+    return WriteInWindow([i_value](unsigned char* p) { return ZEMQUVCodedBytes::PutVarint32(p, i_value); },
+                         [this, i_value] { return WriteVarintSlow(i_value, 5); });
   }
   int WriteVarint64(ZEMULONG64 i_value)
   {
-    unsigned char* const cur = _window.cur;
-    if (__builtin_expect(cur < _window.limit, 1)) {
-      _window.cur = ZEMQUVCodedBytes::PutVarint64(cur, i_value);
-      return 1;
-    }
-    return Resume(WriteVarintSlow(i_value, 10));
+    return WriteInWindow([i_value](unsigned char* p) { return ZEMQUVCodedBytes::PutVarint64(p, i_value); },
+                         [this, i_value] { return WriteVarintSlow(i_value, 10); });
   }
 
   // What an out-of-line path answers: the window's position after it and
