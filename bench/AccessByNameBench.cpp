@@ -33,37 +33,11 @@ private:
 };
 } // namespace
 
-ZEM_IMPLEMENT_CLASS(Gauge, ZEMMetaClass::Implementation, ZEMBaseUnknown::MetaObject(), "ZEMNull", "Bench")
-ZEMQUV_DECLARE_INTROSPECTABLE_ADAPTER(Gauge, );
-ZEMQUV_IMPLEMENT_INTROSPECTABLE_ADAPTER(Gauge, "Bench")
-ZEMQUV_DECLARE_BUILDER_CREATION(Gauge, );
-
-ZEMQUVMetaClassBuilder* fctCreateGaugeQUVMetaClassBuilder()
-{
-  auto* builder = new ZEMQUVMetaClassBuilder();
-  builder->_className = "Gauge";
-  builder->_declarativeClassName = "";
-  builder->_aliasClassNamespace = "";
-  static const ZEMQUVMetaClassBuilderPropertyStruct_int rows[] = {
-      {"Level", nullptr, "int", 0, "", 1, &ZEMQUVIntGetter<Gauge, &Gauge::GetLevel>,
-       &ZEMQUVIntSetter<Gauge, &Gauge::SetLevel>, 1},
-      {"Limit", nullptr, "int", 0, "", 1, &ZEMQUVIntGetter<Gauge, &Gauge::GetLimit>,
-       &ZEMQUVIntSetter<Gauge, &Gauge::SetLimit>, 1}};
-  builder->SetProperties_int(2, rows);
-  builder->CreateMetaClass(&ZEMQUVInstantiate<Gauge>, nullptr);
-  return builder;
-}
+ZEMQUV_DECLARE_INTROSPECTABLE(Gauge, );
+ZEMQUV_DEFINE_INTROSPECTABLE(Gauge, ZEMBaseUnknown, "Bench", Property<&Gauge::GetLevel, &Gauge::SetLevel>("Level"),
+                             Property<&Gauge::GetLimit, &Gauge::SetLimit>("Limit"));
 
 namespace {
-ZEMOMModule* Module();
-ZEMOMModule* RegisterAdapter() { ZEMQUV_ADAPTER_REGISTRATION_BODY(Gauge, Module()); }
-ZEMOMModule* RegisterBuilder() { ZEMQUV_BUILDER_REGISTRATION_BODY(Gauge, Module()); }
-extern "C" {
-ZEM_REGISTRATION_SECTION const ZEMPFRegister BenchTable[] = {nullptr, &RegisterAdapter, &RegisterBuilder, nullptr};
-}
-ZEMOMModule s_module(ZEMOMModuleInfo{&BenchTable[0], &BenchTable[3]});
-ZEMOMModule* Module() { return &s_module; }
-
 ZEMBaseUnknown_var MakeGauge()
 {
   ZEMQUVMetaClass* meta = nullptr;

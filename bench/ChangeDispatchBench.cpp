@@ -28,36 +28,10 @@ public:
 };
 } // namespace
 
-ZEM_IMPLEMENT_CLASS(Dial, ZEMMetaClass::Implementation, ZEMBaseUnknown::MetaObject(), "ZEMNull", "Bench")
-ZEMQUV_DECLARE_INTROSPECTABLE_ADAPTER(Dial, );
-ZEMQUV_IMPLEMENT_INTROSPECTABLE_ADAPTER(Dial, "Bench")
-ZEMQUV_DECLARE_BUILDER_CREATION(Dial, );
-
-ZEMQUVMetaClassBuilder* fctCreateDialQUVMetaClassBuilder()
-{
-  auto* builder = new ZEMQUVMetaClassBuilder();
-  builder->_className = "Dial";
-  builder->_declarativeClassName = "";
-  builder->_aliasClassNamespace = "";
-  static const ZEMQUVMetaClassBuilderPropertyStruct_int rows[] = {
-      {"Value", nullptr, "int", 0, "", 1, &ZEMQUVIntGetter<Dial, &Dial::GetValue>,
-       &ZEMQUVIntSetter<Dial, &Dial::SetValue>, 1}};
-  builder->SetProperties_int(1, rows);
-  builder->CreateMetaClass(&ZEMQUVInstantiate<Dial>, nullptr);
-  return builder;
-}
+ZEMQUV_DECLARE_INTROSPECTABLE(Dial, );
+ZEMQUV_DEFINE_INTROSPECTABLE(Dial, ZEMBaseUnknown, "Bench", Property<&Dial::GetValue, &Dial::SetValue>("Value"));
 
 namespace {
-ZEMOMModule* Module();
-ZEMOMModule* RegisterAdapter() { ZEMQUV_ADAPTER_REGISTRATION_BODY(Dial, Module()); }
-ZEMOMModule* RegisterBuilder() { ZEMQUV_BUILDER_REGISTRATION_BODY(Dial, Module()); }
-extern "C" {
-ZEM_REGISTRATION_SECTION const ZEMPFRegister DispatchBenchTable[] = {nullptr, &RegisterAdapter, &RegisterBuilder,
-                                                                     nullptr};
-}
-ZEMOMModule s_module(ZEMOMModuleInfo{&DispatchBenchTable[0], &DispatchBenchTable[3]});
-ZEMOMModule* Module() { return &s_module; }
-
 ZEMBaseUnknown_var MakeDial()
 {
   ZEMQUVMetaClass* meta = nullptr;
