@@ -43,37 +43,27 @@ static void BoxString(benchmark::State& state)
 }
 BENCHMARK(BoxString);
 
-static void UnboxDouble(benchmark::State& state)
+// The box unboxed as Target again and again.
+template <class Target> void UnboxAs(benchmark::State& state, ZEMBaseUnknown_var i_box)
 {
-  ZEMBaseUnknown_var box = ZEMBoxingOfdouble::Box(2.5);
-  double d = 0;
+  typename Target::ValueType value{};
   for (auto _ : state) {
-    benchmark::DoNotOptimize(ZEMBoxingOfdouble::Unbox(box, d));
-    benchmark::DoNotOptimize(d);
+    benchmark::DoNotOptimize(Target::Unbox(i_box, value));
+    benchmark::DoNotOptimize(value);
   }
 }
+
+static void UnboxDouble(benchmark::State& state) { UnboxAs<ZEMBoxingOfdouble>(state, ZEMBoxingOfdouble::Box(2.5)); }
 BENCHMARK(UnboxDouble);
 
 // An int box unboxed as int: its class is recognised without a call.
-static void UnboxInt(benchmark::State& state)
-{
-  ZEMBaseUnknown_var box = ZEMBoxingOfint::Box(12);
-  int i = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(ZEMBoxingOfint::Unbox(box, i));
-    benchmark::DoNotOptimize(i);
-  }
-}
+static void UnboxInt(benchmark::State& state) { UnboxAs<ZEMBoxingOfint>(state, ZEMBoxingOfint::Box(12)); }
 BENCHMARK(UnboxInt);
 
+// A bool box unboxed as int: the cross-type path.
 static void UnboxIntFromBool(benchmark::State& state)
 {
-  ZEMBaseUnknown_var box = ZEMBoxingOfbool::Box(true);
-  int i = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(ZEMBoxingOfint::Unbox(box, i));
-    benchmark::DoNotOptimize(i);
-  }
+  UnboxAs<ZEMBoxingOfint>(state, ZEMBoxingOfbool::Box(true));
 }
 BENCHMARK(UnboxIntFromBool);
 
