@@ -53,13 +53,10 @@ public:
   int ReadByteArray(unsigned char* i_aValue, int i_aValueSize);
   int ReadInt32(int& o_value)
   {
-    const unsigned char* const cur = _window.cur;
-    if (__builtin_expect(ZEMQUVCodedBytes::HasRoom(cur, _window.end, 4), 1)) {
-      o_value = static_cast<int>(ZEMQUVCodedBytes::Load32(cur));
-      _window.cur = cur + 4;
-      return 1;
-    }
-    return Take(ReadFixed32Slow(), o_value);
+    unsigned int bits;
+    if (!ReadUInt32(bits)) return 0;
+    o_value = static_cast<int>(bits);
+    return 1;
   }
   int ReadUInt32(unsigned int& o_value)
   {
@@ -73,13 +70,10 @@ public:
   }
   int ReadInt64(ZEMLONG64& o_value)
   {
-    const unsigned char* const cur = _window.cur;
-    if (__builtin_expect(ZEMQUVCodedBytes::HasRoom(cur, _window.end, 8), 1)) {
-      o_value = static_cast<ZEMLONG64>(ZEMQUVCodedBytes::Load64(cur));
-      _window.cur = cur + 8;
-      return 1;
-    }
-    return Take(ReadFixed64Slow(), o_value);
+    ZEMULONG64 bits;
+    if (!ReadUInt64(bits)) return 0;
+    o_value = static_cast<ZEMLONG64>(bits);
+    return 1;
   }
   int ReadUInt64(ZEMULONG64& o_value)
   {
