@@ -25,6 +25,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "../tests/support/ZEMQUVWatchFixtures.h"
 #include "FuzzDumpModelRoot.h"
 #include "ZEMFillDictionary.h"
 #include "ZEMIQUVCollection.h"
@@ -41,23 +42,9 @@
 using nlohmann::json;
 
 // A collection of components.
-class FuzzList : public ZEMIQUVCollection
+class FuzzList : public ZEMQUVVectorCollection
 {
   ZEM_DECLARE_CLASS(FuzzList)
-public:
-  std::vector<ZEMBaseUnknown_var> items;
-  ZEMBaseUnknown_var GetAt(int i_index) override
-  {
-    return i_index >= 0 && i_index < static_cast<int>(items.size()) ? items[i_index] : ZEMBaseUnknown_var();
-  }
-  int GetCount() override { return static_cast<int>(items.size()); }
-  void Append(const ZEMListValZEMBaseUnknown_var&) override {}
-  void Append(const ZEMBaseUnknown_var& i_item) override { items.push_back(i_item); }
-  void AppendList(const ZEMQUVConstArray<ZEMBaseUnknown_var>&) override {}
-  void Remove(const ZEMBaseUnknown_var&) override {}
-  void RemoveList(const ZEMQUVConstArray<ZEMBaseUnknown_var>&) override {}
-  void Clear() override { items.clear(); }
-  int Contains(const ZEMBaseUnknown_var&) override { return 0; }
 };
 
 class FuzzNode : public ZEMBaseUnknown
@@ -145,25 +132,6 @@ void Quiet(ZEMQUVCheckKind, const char*, const char*, int, const char*) {}
   std::abort();
 }
 
-ZEMBaseUnknown* MakeWatchable() { return new FuzzWatchable(); }
-ZEMBaseUnknown* MakeDumper() { return new ZEMQUVWatchableUIDumpForWatcherAdapter(); }
-ZEMBaseUnknown* MakeActor() { return new ZEMQUVObjectVisitorActorAdapter(); }
-
-ZEMBaseUnknown* CreateWatchable(ZEMBaseUnknown* i_pImpl, ZEMBaseUnknown* i_pSecond)
-{
-  return ToCreateBOA(i_pImpl, i_pSecond, FuzzWatchable::MetaObject(), IID_ZEMIQUVWatchable, &MakeWatchable);
-}
-ZEMBaseUnknown* CreateDumper(ZEMBaseUnknown* i_pImpl, ZEMBaseUnknown* i_pSecond)
-{
-  return ToCreateBOA(i_pImpl, i_pSecond, ZEMQUVWatchableUIDumpForWatcherAdapter::MetaObject(),
-                     IID_ZEMIQUVUIDumpForWatcher, &MakeDumper);
-}
-ZEMBaseUnknown* CreateActor(ZEMBaseUnknown* i_pImpl, ZEMBaseUnknown* i_pSecond)
-{
-  return ToCreateBOA(i_pImpl, i_pSecond, ZEMQUVObjectVisitorActorAdapter::MetaObject(), IID_ZEMIQUVVisitorActor,
-                     &MakeActor);
-}
-
 // Runs one dump; the JSON library's errors are answers, not faults.
 template <class F>
 void Query(F&& i_query)
@@ -192,9 +160,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
   const ZEMMetaClass* pClass = FuzzNode::MetaObject();
   ZEMFillDictionary::Register(pClass, ZEMIQUVIntrospectable::MetaObject(), &CreateBOAZEMIQUVIntrospectableFuzzNodeQUVIntro,
                               nullptr, 1);
-  ZEMFillDictionary::Register(pClass, ZEMIQUVWatchable::MetaObject(), &CreateWatchable, nullptr, 1);
-  ZEMFillDictionary::Register(pClass, ZEMIQUVUIDumpForWatcher::MetaObject(), &CreateDumper, nullptr, 1);
-  ZEMFillDictionary::Register(pClass, ZEMIQUVVisitorActor::MetaObject(), &CreateActor, nullptr, 1);
+  ZEMFillDictionary::Register(pClass, ZEMIQUVWatchable::MetaObject(), &ZEMQUVWatchFixtures::CreateWatchable<FuzzWatchable>, nullptr,
+                              1);
+  ZEMFillDictionary::Register(pClass, ZEMIQUVUIDumpForWatcher::MetaObject(), &ZEMQUVWatchFixtures::CreateDumper, nullptr,
+                              1);
+  ZEMFillDictionary::Register(pClass, ZEMIQUVVisitorActor::MetaObject(), &ZEMQUVWatchFixtures::CreateActor, nullptr,
+                              1);
   ZEMFillDictionary::Register("FuzzNodeQUVMetaClassBuilder",
                               +[]() -> void* { return fctCreateFuzzNodeQUVMetaClassBuilder(); });
 

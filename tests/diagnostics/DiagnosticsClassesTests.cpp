@@ -113,32 +113,16 @@ ZEMQUVMetaClassBuilder* fctCreateDiagPanelQUVMetaClassBuilder()
 }
 
 namespace {
-ZEMBaseUnknown* MakeWatchable() { return new DiagWatchable(); }
-ZEMBaseUnknown* MakeDumper() { return new ZEMQUVWatchableUIDumpForWatcherAdapter(); }
-ZEMBaseUnknown* MakeActor() { return new ZEMQUVObjectVisitorActorAdapter(); }
-
-ZEMBaseUnknown* CreateWatchable(ZEMBaseUnknown* i_pImpl, ZEMBaseUnknown* i_pSecond)
-{
-  return ToCreateBOA(i_pImpl, i_pSecond, DiagWatchable::MetaObject(), IID_ZEMIQUVWatchable, &MakeWatchable);
-}
-ZEMBaseUnknown* CreateDumper(ZEMBaseUnknown* i_pImpl, ZEMBaseUnknown* i_pSecond)
-{
-  return ToCreateBOA(i_pImpl, i_pSecond, ZEMQUVWatchableUIDumpForWatcherAdapter::MetaObject(),
-                     IID_ZEMIQUVUIDumpForWatcher, &MakeDumper);
-}
-ZEMBaseUnknown* CreateActor(ZEMBaseUnknown* i_pImpl, ZEMBaseUnknown* i_pSecond)
-{
-  return ToCreateBOA(i_pImpl, i_pSecond, ZEMQUVObjectVisitorActorAdapter::MetaObject(), IID_ZEMIQUVVisitorActor,
-                     &MakeActor);
-}
-
 void RegisterFor(const ZEMMetaClass* i_pClass)
 {
   ZEMFillDictionary::Register(i_pClass, ZEMIQUVIntrospectable::MetaObject(),
                               &CreateBOAZEMIQUVIntrospectableDiagNodeQUVIntro, nullptr, 1);
-  ZEMFillDictionary::Register(i_pClass, ZEMIQUVWatchable::MetaObject(), &CreateWatchable, nullptr, 1);
-  ZEMFillDictionary::Register(i_pClass, ZEMIQUVUIDumpForWatcher::MetaObject(), &CreateDumper, nullptr, 1);
-  ZEMFillDictionary::Register(i_pClass, ZEMIQUVVisitorActor::MetaObject(), &CreateActor, nullptr, 1);
+  ZEMFillDictionary::Register(i_pClass, ZEMIQUVWatchable::MetaObject(), &ZEMQUVWatchFixtures::CreateWatchable<DiagWatchable>, nullptr,
+                              1);
+  ZEMFillDictionary::Register(i_pClass, ZEMIQUVUIDumpForWatcher::MetaObject(), &ZEMQUVWatchFixtures::CreateDumper, nullptr,
+                              1);
+  ZEMFillDictionary::Register(i_pClass, ZEMIQUVVisitorActor::MetaObject(), &ZEMQUVWatchFixtures::CreateActor, nullptr,
+                              1);
 }
 } // namespace
 

@@ -29,6 +29,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ZEMIQUVCollection.h"
+#include "ZEMQUVWatchFixtures.h"
 #include "ZEMIQUVPresenter.h"
 #include "ZEMQUVIntroDumpServices.h"
 #include "ZEMQUVMetaClass.h"
@@ -68,23 +69,9 @@ struct WatcherAccess : ZEMQUVWatcher
 };
 
 // A collection of components.
-class DiagList : public ZEMIQUVCollection
+class DiagList : public ZEMQUVVectorCollection
 {
   ZEM_DECLARE_CLASS(DiagList)
-public:
-  std::vector<ZEMBaseUnknown_var> items;
-  ZEMBaseUnknown_var GetAt(int i_index) override
-  {
-    return i_index >= 0 && i_index < static_cast<int>(items.size()) ? items[i_index] : ZEMBaseUnknown_var();
-  }
-  int GetCount() override { return static_cast<int>(items.size()); }
-  void Append(const ZEMListValZEMBaseUnknown_var&) override {}
-  void Append(const ZEMBaseUnknown_var& i_item) override { items.push_back(i_item); }
-  void AppendList(const ZEMQUVConstArray<ZEMBaseUnknown_var>&) override {}
-  void Remove(const ZEMBaseUnknown_var&) override {}
-  void RemoveList(const ZEMQUVConstArray<ZEMBaseUnknown_var>&) override {}
-  void Clear() override { items.clear(); }
-  int Contains(const ZEMBaseUnknown_var&) override { return 0; }
 };
 
 // A presenter of one child.
