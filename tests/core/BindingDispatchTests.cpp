@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "CoreTestSupport.h"
+#include "ZEMQUVClassGlue.h"
 #include "ZEMQUVStaticAccessors.h"
+#include "ZEMSysWeakRef.h"
 #include "ZEMQUVTestSupport.h"
 
 namespace {
@@ -189,4 +191,39 @@ TEST_F(ZEMQUVReportTest, TheAttachedDispatchStaysOnTheObjectItWasCalledFor)
   EXPECT_EQ(WidthOf(secondTargets[0]), 10);
   EXPECT_EQ(WidthOf(secondTargets[1]), 10);
   EXPECT_EQ(reports.Count(), 0u);
+}
+
+// A target setter that drops the last reference to the source, during a
+// change announced by the source's own setter (a literal name, nothing but
+// bindings observing): the dispatch keeps the source alive to its end, the
+// targets after it still get the change, and the source dies after.
+TEST(BindingDispatch, TheSourceOutlivesATargetThatDropsItsLastReference)
+{
+  static const char kWidth[] = "Width";
+  ZEMBaseUnknown_var source = MakeTestObject("TestWidget");
+  ZEMBaseUnknown_var actor = MakeTestObject("TestWidget");
+  ZEMBaseUnknown_var after = MakeTestObject("TestWidget");
+  Intro(source)->SetProperty("Width", ZEMBoxingOfint::Box(21));
+  ZEMQUVBindingTargetData actorTarget = ActingTarget(actor);
+  ZEMQUVObjectGet get = WidthOfSource(source);
+  Access::SetBindingTarget(AdapterOf(source), "Width", get, actorTarget, 0);
+  Access::Bind(source, "Width", after, "Width");
+  ZEMBaseUnknown* raw = source.get();
+  ZEMSysWeakRef* weak = raw->GetComponentWeakRef();
+  weak->AddRef();
+
+  // The first notice finds the name; the second one is the repeated notice.
+  ZEMQUVNotifyPropertyChange(raw, kWidth);
+  EXPECT_EQ(WidthOf(after), 21);
+  Intro(after)->SetProperty("Width", ZEMBoxingOfint::Box(10));
+  Intro(actor)->SetProperty("Width", ZEMBoxingOfint::Box(10));
+  s_actorWrites = 0;
+  s_action = [&source]() { source = nullptr; };
+  ZEMQUVNotifyPropertyChange(raw, kWidth);
+  s_action = nullptr;
+  EXPECT_EQ(s_actorWrites, 1);
+  EXPECT_EQ(WidthOf(actor), 21);
+  EXPECT_EQ(WidthOf(after), 21);
+  EXPECT_EQ(weak->GetObject(), nullptr) << "the source dies once the dispatch is done";
+  weak->Release();
 }

@@ -324,6 +324,9 @@ namespace {
 // as the tables): a dispatch that finds it unchanged after a write knows its
 // record and its place in the list are still good.
 std::uint64_t s_bindingsGeneration = 0;
+// Called before any bindings table or target list changes (see below, with
+// the change frames).
+void NoteBindingsChange();
 // Most objects bind one or two names: the table starts with room for those
 // and grows when more are bound.
 constexpr int kBindingsTableSize = 1;
@@ -361,7 +364,7 @@ ZEMQUVBindingSourceData* ZEMQUVIntrospectableAdapter::GetAttachedBinding(const Z
   // A record left by an attached-to object that died (another object may now
   // live at its address) is dropped, never used.
   if (record && ChildDied(record->_pSourceChild)) {
-    ++s_bindingsGeneration;
+    NoteBindingsChange();
     table->Remove(key);
     delete record;
     return nullptr;
@@ -382,7 +385,7 @@ ZEMQUVBindingSourceData* ZEMQUVIntrospectableAdapter::FindRecord(const ZEMUnicod
 void ZEMQUVIntrospectableAdapter::InsertBinding(const ZEMUnicodeString& i_name, ZEMQUVBindingSourceData* i_pSource,
                                                 ZEMQUVBindingTargetData&)
 {
-  ++s_bindingsGeneration;
+  NoteBindingsChange();
   if (!_pBindings) _pBindings = new ZEMHashDico(kBindingsTableSize);
   if (!_pBindings->Insert(i_name, i_pSource)) {
     // The name held an attached table (the callers keep the two apart): the
@@ -395,7 +398,7 @@ void ZEMQUVIntrospectableAdapter::InsertAttachedBinding(const ZEMUnicodeString& 
                                                         const ZEMBaseUnknown_var& i_attachedTo,
                                                         ZEMQUVBindingSourceData* i_pSource)
 {
-  ++s_bindingsGeneration;
+  NoteBindingsChange();
   if (!_pBindings) _pBindings = new ZEMHashDico(kBindingsTableSize);
   ZEMBaseUnknown* key = i_attachedTo->GetImpl(); // a null object raises the null-pointer error
   void* value = _pBindings->Locate(i_name);
@@ -425,7 +428,7 @@ void ZEMQUVIntrospectableAdapter::SetBindingTarget(const ZEMUnicodeString& i_nam
     if (child.IsNull()) return;
   }
   ZEMQUVBindingSourceData* record = FindRecord(i_name, i_source);
-  ++s_bindingsGeneration;
+  NoteBindingsChange();
   if (record) {
     record->GetTargetsList().Append(i_target);
   } else {
@@ -476,7 +479,7 @@ void ZEMQUVIntrospectableAdapter::RemoveBinding(const ZEMUnicodeString& i_name, 
   ZEMQUVBindingSourceData* record = GetBinding(i_name);
   if (!record) return;
   const ZEMQUVBindingTargetData target(*i_pTarget); // the caller's record may be one of ours
-  ++s_bindingsGeneration;
+  NoteBindingsChange();
   RemoveEqualTargets(record->GetTargetsList(), target);
   if (record->GetTargets().GetLength() == 0) {
     _pBindings->Remove(i_name);
@@ -492,7 +495,7 @@ void ZEMQUVIntrospectableAdapter::RemoveAttachedBinding(const ZEMUnicodeString& 
   ZEMQUVBindingSourceData* record = GetAttachedBinding(i_name, i_attachedTo);
   if (!record) return;
   const ZEMQUVBindingTargetData target(*i_pTarget);
-  ++s_bindingsGeneration;
+  NoteBindingsChange();
   RemoveEqualTargets(record->GetTargetsList(), target);
   if (record->GetTargets().GetLength() == 0) {
     // The mapping table and the name's entry stay, even when empty.
@@ -545,6 +548,31 @@ unsigned int ZEMQUVIntrospectableAdapter::GetNbListener(const ZEMUnicodeString& 
 // every pass would never settle: its rounds are bounded, and the first frame
 // that runs out of rounds reports the property and stops every enclosing
 // frame from starting another round.
+namespace {
+// A target by the pointers that make it (its name is not compared: one setter
+// serves one property).
+// TargetPointers() is all null; a default-initialised one (a change frame's)
+// is only read once it was set.
+struct TargetPointers
+{
+  const ZEMSysWeakRef* target;
+  const ZEMQUVPropertySetter* setter;
+  const ZEMQUVAttachedPropertySetter* attachedSetter;
+  const ZEMSysWeakRef* child;
+  TargetPointers() = default;
+  explicit TargetPointers(const ZEMQUVBindingTargetData& i_t)
+      : target(i_t._pTarget), setter(i_t._pSetter), attachedSetter(i_t._pAttachedSetter), child(i_t._pTargetChild)
+  {
+  }
+  bool Match(const ZEMQUVBindingTargetData& i_t) const
+  {
+    return i_t._pTarget == target && i_t._pSetter == setter && i_t._pAttachedSetter == attachedSetter &&
+           i_t._pTargetChild == child;
+  }
+};
+
+} // namespace
+
 struct ZEMQUVChangeFrame
 {
   enum Carried : unsigned char
@@ -572,10 +600,23 @@ struct ZEMQUVChangeFrame
   const ZEMUnicodeString* text = nullptr;
   ZEMBaseUnknown* box = nullptr;
   // The record being applied: its read type, asked once, and its source
-  // object, held from its first write to the end of the binding step.
+  // object, held from its first write to the end of the binding step. When
+  // the source is not the adapter's own object, that object is held too:
+  // the step goes on using the adapter whatever the setters release.
   const ZEMQUVBindingSourceData* record = nullptr;
   ZEMQUVPropertyTypeCode sourceType = ZEMQUVUnknownPropertyType;
   ZEMBaseUnknown_var source;
+  ZEMBaseUnknown_var self;
+  // The last target setter found to take ints; forgotten whenever bindings
+  // change (a setter no record holds any more may be freed).
+  const ZEMQUVPropertySetter* intSetter = nullptr;
+  // The entry being written and whether another one follows it. The first
+  // change of any bindings during that write notes both by their pointers
+  // (applied, next) before anything moves, and clears step.
+  const ZEMQUVBindingTargetData* step = nullptr;
+  bool stepHasNext = false;
+  TargetPointers applied;
+  TargetPointers next;
 };
 
 namespace {
@@ -584,6 +625,21 @@ ZEMQUVChangeFrame* s_pChangeFrames = nullptr;
 // Set when a frame ran out of rounds; cleared when the outermost frame ends.
 bool s_cycleStopped = false;
 constexpr int kMaxBindingRounds = 64;
+
+// Every change of a bindings table or target list is announced here before
+// it is made: it counts in the generation, and each running dispatch that is
+// in the middle of a write notes where it stands.
+void NoteBindingsChange()
+{
+  ++s_bindingsGeneration;
+  for (ZEMQUVChangeFrame* f = s_pChangeFrames; f; f = f->outer) {
+    f->intSetter = nullptr;
+    if (!f->step) continue;
+    f->applied = TargetPointers(f->step[0]);
+    f->next = f->stepHasNext ? TargetPointers(f->step[1]) : TargetPointers();
+    f->step = nullptr;
+  }
+}
 
 ZEMQUVChangeFrame* FindChangeFrame(const ZEMQUVIntrospectableAdapter* i_pAdapter, const ZEMUnicodeString& i_name,
                                    const ZEMBaseUnknown* i_pAttachedTo)
@@ -634,26 +690,6 @@ private:
   T* _p;
 };
 
-// A target by the pointers that make it (its name is not compared: one setter
-// serves one property).
-struct TargetPointers
-{
-  const ZEMSysWeakRef* target = nullptr;
-  const ZEMQUVPropertySetter* setter = nullptr;
-  const ZEMQUVAttachedPropertySetter* attachedSetter = nullptr;
-  const ZEMSysWeakRef* child = nullptr;
-  TargetPointers() = default;
-  explicit TargetPointers(const ZEMQUVBindingTargetData& i_t)
-      : target(i_t._pTarget), setter(i_t._pSetter), attachedSetter(i_t._pAttachedSetter), child(i_t._pTargetChild)
-  {
-  }
-  bool Match(const ZEMQUVBindingTargetData& i_t) const
-  {
-    return i_t._pTarget == target && i_t._pSetter == setter && i_t._pAttachedSetter == attachedSetter &&
-           i_t._pTargetChild == child;
-  }
-};
-
 int FindTarget(const ZEMQUVDynArray<ZEMQUVBindingTargetData>& i_targets, const TargetPointers& i_which)
 {
   for (int j = 0; j < i_targets.GetLength(); ++j)
@@ -670,7 +706,11 @@ int ApplyIntStep(ZEMQUVChangeFrame& io_frame, ZEMQUVPropertyGetter* i_pGetter, Z
   ZEMBaseUnknown* targetObject = i_target._pTarget ? i_target._pTarget->GetObject() : nullptr;
   if (!targetObject || ChildDied(i_target._pTargetChild)) return 0;
   ZEMQUVPropertySetter* setter = i_target._pSetter;
-  if (!setter || setter->GetPropertyType() != ZEMQUVIntPropertyType) return -1;
+  if (!setter) return -1;
+  if (setter != io_frame.intSetter) {
+    if (setter->GetPropertyType() != ZEMQUVIntPropertyType) return -1;
+    io_frame.intSetter = setter;
+  }
   // As in ApplyProperty: the target, its setters and (by the frame) the
   // source stay alive through the write; i_target is not used after it.
   ZEMBaseUnknown_var keepTarget(targetObject);
@@ -826,12 +866,17 @@ void ZEMQUVIntrospectableAdapter::ApplyBindings(const ZEMUnicodeString& i_name, 
   // Whether the record's targets take the short int step (a live source
   // read by a plain int getter): fixed until the record is looked up again.
   bool intStep = false;
-  auto takeSource = [&frame, &intStep](const ZEMQUVBindingSourceData* i_pRecord) {
+  ZEMBaseUnknown* const self = GetImpl();
+  auto takeSource = [&frame, &intStep, self](const ZEMQUVBindingSourceData* i_pRecord) {
     ZEMBaseUnknown* sourceObject = i_pRecord->_pSource ? i_pRecord->_pSource->GetObject() : nullptr;
+    // Held before the source may change: the old source may have been the
+    // only thing keeping this object alive.
+    if (sourceObject != self && frame.self.IsNull()) frame.self = self;
     frame.record = i_pRecord;
-    frame.sourceType = i_pRecord->GetPropertyType();
+    ZEMQUVPropertyGetter* getter = i_pRecord->_pGetter;
+    frame.sourceType = getter ? getter->GetPropertyType() : i_pRecord->GetPropertyType();
     frame.source = sourceObject;
-    intStep = sourceObject && i_pRecord->_pGetter && frame.sourceType == ZEMQUVIntPropertyType;
+    intStep = sourceObject && getter && frame.sourceType == ZEMQUVIntPropertyType;
   };
   for (int round = 1;; ++round) {
     frame.pending = false;
@@ -843,21 +888,22 @@ void ZEMQUVIntrospectableAdapter::ApplyBindings(const ZEMUnicodeString& i_name, 
       ZEMQUVDynArray<ZEMQUVBindingTargetData>& targets = record->GetTargetsList();
       const int count = targets.GetLength();
       if (i >= count) break;
-      ZEMQUVBindingTargetData* const entries = targets.begin();
-      ZEMQUVBindingTargetData& target = entries[i];
-      const TargetPointers applied(target);
-      // The target after this one, to find the place to go on from when
-      // this step changes the list.
+      ZEMQUVBindingTargetData& target = targets.begin()[i];
+      // The target after this one is what to go on from when this step
+      // changes the list (noted, with this one, by NoteBindingsChange).
       const bool hasNext = i + 1 < count;
-      const TargetPointers next = hasNext ? TargetPointers(entries[i + 1]) : TargetPointers();
       int written = -1;
+      frame.step = &target;
+      frame.stepHasNext = hasNext;
       if (frame.record != record) takeSource(record);
       if (intStep) written = ApplyIntStep(frame, record->_pGetter, target);
       if (written < 0) written = ApplyProperty(record, target, &frame);
+      frame.step = nullptr;
       if (!written) {
         // A dead target is dropped; the later ones move down into its place.
+        NoteBindingsChange();
         targets.RemoveAt(i);
-        generation = ++s_bindingsGeneration;
+        generation = s_bindingsGeneration;
         continue;
       }
       if (generation == s_bindingsGeneration) {
@@ -872,16 +918,16 @@ void ZEMQUVIntrospectableAdapter::ApplyBindings(const ZEMUnicodeString& i_name, 
       record = lookUp();
       if (!record) break;
       const ZEMQUVDynArray<ZEMQUVBindingTargetData>& now = record->GetTargets();
-      if (i < now.GetLength() && applied.Match(now[i])) {
+      if (i < now.GetLength() && frame.applied.Match(now[i])) {
         ++i;
         continue;
       }
-      int at = hasNext ? FindTarget(now, next) : -1;
+      int at = hasNext ? FindTarget(now, frame.next) : -1;
       if (at < 0) {
         // No follower to find: after this target when it is still bound,
         // else at its place.
-        const int self = FindTarget(now, applied);
-        if (self >= 0) at = self + 1;
+        const int place = FindTarget(now, frame.applied);
+        if (place >= 0) at = place + 1;
       }
       if (at >= 0) i = at;
     }
@@ -931,7 +977,12 @@ void ZEMQUVIntrospectableAdapter::DispatchModifyPropertyUTF8(const char* i_name)
   const LastNotice& last = t_lastNotice;
   if (last.adapter == this && last.text == i_name && last.generation == s_bindingsGeneration && i_name &&
       std::strcmp(last.entry->text.c_str(), i_name) == 0) {
-    DispatchModify(last.entry->name, 1, last.record, true);
+    // Only bindings to see it: their step alone is what DispatchModify would
+    // do, and it keeps this object alive through its writes itself.
+    if (!_pTriggerCollection && !_propertiesChangedListened && !ZEMQUVIsWatchModeOn())
+      ApplyBindings(last.entry->name, nullptr, last.record);
+    else
+      DispatchModify(last.entry->name, 1, last.record, true);
     return;
   }
   const ZEMQUVPropertyNameTable::Name* entry = ZEMQUVPropertyNameTable::Find(i_name);
@@ -1008,7 +1059,7 @@ void ZEMQUVIntrospectableAdapter::DispatchModifyAttachedProperty(const ZEMUnicod
 void ZEMQUVIntrospectableAdapter::_Cleanup()
 {
   if (_pBindings) {
-    ++s_bindingsGeneration;
+    NoteBindingsChange();
     ZEMHashCodeIter it(*_pBindings);
     while (void* value = it.Next()) {
       if (!IsEntry(value)) continue;
