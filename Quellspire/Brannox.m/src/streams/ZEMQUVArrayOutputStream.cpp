@@ -1,9 +1,64 @@
 #include "ZEMQUVArrayOutputStream.h"
 
+#include <malloc.h>
+
 #include <climits>
+#include <cstddef>
 #include <cstdlib>
 
 #include "ZEMQUVCheck.h"
+
+namespace {
+// The last array freed on this thread, kept for the next stream's first
+// allocation: a program that writes message after message into fresh streams
+// reuses one warm block, where handing it back each time can make the
+// allocator return the top of its heap to the system and fault the same
+// pages in again for the next message. Blocks up to kKeptBytes are kept; of
+// two, the larger stays.
+constexpr std::size_t kKeptBytes = 256 * 1024;
+struct KeptArray
+{
+  unsigned char* block = nullptr;
+  std::size_t size = 0;
+  ~KeptArray();
+};
+thread_local KeptArray t_kept;
+// Set once the thread's kept array was freed (a stream destroyed later in
+// the thread's exit frees its array itself).
+thread_local bool t_keptGone = false;
+KeptArray::~KeptArray()
+{
+  std::free(block);
+  block = nullptr;
+  t_keptGone = true;
+}
+
+unsigned char* NewArray(std::size_t i_bytes)
+{
+  KeptArray& kept = t_kept;
+  if (kept.block && kept.size >= i_bytes) {
+    unsigned char* block = kept.block;
+    kept.block = nullptr;
+    kept.size = 0;
+    return block;
+  }
+  return static_cast<unsigned char*>(std::malloc(i_bytes));
+}
+
+void FreeArray(unsigned char* i_block)
+{
+  if (!i_block) return;
+  const std::size_t size = malloc_usable_size(i_block);
+  if (t_keptGone || size > kKeptBytes || size <= t_kept.size) {
+    std::free(i_block);
+    return;
+  }
+  KeptArray& kept = t_kept;
+  std::free(kept.block);
+  kept.block = i_block;
+  kept.size = size;
+}
+} // namespace
 
 ZEMQUVArrayOutputStream::ZEMQUVArrayOutputStream(int i_initialSize)
 {
@@ -16,7 +71,7 @@ ZEMQUVArrayOutputStream::~ZEMQUVArrayOutputStream()
   // A coded writer still holding a window must not write into freed memory
   // nor come back to this stream.
   DropWindow();
-  std::free(_array);
+  FreeArray(_array);
 }
 
 void ZEMQUVArrayOutputStream::LendWindow(Window& io_window)
@@ -45,7 +100,8 @@ int ZEMQUVArrayOutputStream::Reserve(int i_count)
   long long grown = _array ? 2LL * _allocatedSize : _initialSize;
   if (grown < needed) grown = needed;
   if (grown > INT_MAX) grown = INT_MAX;
-  unsigned char* array = static_cast<unsigned char*>(std::realloc(_array, static_cast<size_t>(grown)));
+  unsigned char* array = _array ? static_cast<unsigned char*>(std::realloc(_array, static_cast<size_t>(grown)))
+                                : NewArray(static_cast<size_t>(grown));
   if (!array) {
     SetError(InternalError);
     CheckFailure__("Not enough memory", __FILE__, __LINE__);
