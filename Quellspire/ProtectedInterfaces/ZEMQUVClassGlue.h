@@ -123,14 +123,20 @@ inline void ZEMQUVNotifyPropertyChange(ZEMBaseUnknown* i_pImpl, const ZEMUnicode
 // The same for a name given as UTF-8 text (a literal, as setters write it):
 // the UTF-16 name is looked up only when the dispatch runs, and converted
 // once per process. Only plain character pointers and arrays take this form;
-// every other argument converts to ZEMUnicodeString as before.
+// every other argument converts to ZEMUnicodeString as before. An array
+// passes its size along.
 template <class T, std::enable_if_t<std::is_same_v<std::decay_t<T>, const char*> ||
                                         std::is_same_v<std::decay_t<T>, char*>,
                                     int> = 0>
 inline void ZEMQUVNotifyPropertyChange(ZEMBaseUnknown* i_pImpl, T&& i_name)
 {
   ZEMQUVIntrospectableAdapter* adapter = ZEMQUVExistingAdapter(i_pImpl);
-  if (adapter && adapter->IsChangeObserved()) adapter->DispatchModifyPropertyUTF8(i_name);
+  if (!adapter || !adapter->IsChangeObserved()) return;
+  using Text = std::remove_reference_t<T>;
+  if constexpr (std::is_array_v<Text> && std::extent_v<Text> != 0)
+    adapter->DispatchModifyPropertyUTF8(i_name, std::extent_v<Text>);
+  else
+    adapter->DispatchModifyPropertyUTF8(i_name);
 }
 
 // Static accessor functions of the builder rows, generated from the class's

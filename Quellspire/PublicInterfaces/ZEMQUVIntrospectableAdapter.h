@@ -5,6 +5,8 @@
 // the object's implementation, and keeps what bindings, triggers and event
 // handlers need: the bindings table (source property name -> binding
 // record), the event-handlers support and the "PropertiesChanged" state.
+#include <cstddef>
+
 #include "ExportedByBrannox.h"
 #include "ZEMHashDico.h"
 #include "ZEMIQUVIntrospectable.h"
@@ -70,6 +72,10 @@ public:
   // NUL-terminated UTF-8 text (what a setter passes as a literal): each text
   // is converted to its UTF-16 name once per process.
   void DispatchModifyPropertyUTF8(const char* i_name);
+  // The same for a name that lies in an array of i_room characters (a
+  // literal, whose size the compiler knows): the text can then be compared
+  // without a call.
+  void DispatchModifyPropertyUTF8(const char* i_name, std::size_t i_room);
   void DispatchModifyAttachedProperty(const ZEMUnicodeString& i_name, const ZEMBaseUnknown_var& i_attachedTo);
 
   // Triggers of the object: a property trigger reacts to every change of its
@@ -154,6 +160,10 @@ private:
   // none) when it was already looked up (i_recordKnown), else looking it up.
   void DispatchModify(const ZEMUnicodeString& i_name, unsigned char i_sendEvent, ZEMQUVBindingSourceData* i_pRecord,
                       bool i_recordKnown);
+  // The dispatch of a change announced as UTF-8 text: of the name and
+  // record found for the same text before, or looking the text up.
+  void DispatchNotice(const ZEMUnicodeString& i_name, ZEMQUVBindingSourceData* i_pRecord);
+  void DispatchNewNotice(const char* i_name);
   int ApplyProperty(ZEMQUVBindingSourceData* i_pSource, ZEMQUVBindingTargetData& i_target,
                     ZEMQUVChangeFrame* io_pFrame);
   // The record a binding would join: in the attached table under the live

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "CoreTestSupport.h"
+#include "ZEMBoxingOfbool.h"
 #include "ZEMQUV.h"
 #include "ZEMQUVClassGlue.h"
 #include "ZEMQUVTestSupport.h"
@@ -99,5 +100,76 @@ TEST_F(ZEMQUVReportTest, NoticeByTextFollowsBindingsMadeAndUndoneBetweenNotices)
   Intro(a)->SetProperty("Width", ZEMBoxingOfint::Box(37));
   Intro(a)->SetProperty("Width", ZEMBoxingOfint::Box(38));
   EXPECT_EQ(AdapterOf(a)->GetNbListener("Width"), 0u);
+  EXPECT_EQ(reports.Count(), 0u);
+}
+
+// Texts in arrays whose size the notice knows: a repeated notice compares the
+// text word by word, within the array, and still tells apart texts that
+// differ in any byte, or end earlier, at the same address.
+TEST_F(ZEMQUVReportTest, NoticeByTextInAnArrayComparesEveryByte)
+{
+  ZEMBaseUnknown_var a = MakeTestObject("TestWidget");
+  ZEMBaseUnknown_var b = MakeTestObject("TestWidget");
+  auto visible = [](const ZEMBaseUnknown_var& i_o) {
+    bool v = false;
+    ZEMBoxingOfbool::Unbox(Intro(i_o)->GetProperty("Visible"), v);
+    return v;
+  };
+  Intro(a)->SetProperty("Visible", ZEMBoxingOfbool::Box(false));
+  ZEMQUV::Connect(Intro(a), "Visible", Intro(b), "Visible", 0);
+  ASSERT_TRUE(visible(b));
+  char exact[8]; // "Visible" and its NUL, no room left
+  char roomy[24];
+  struct Step
+  {
+    char* buffer;
+    const char* text;
+    bool reaches;
+  } steps[] = {
+      {exact, "Visible", true}, {exact, "Visible", true},  {exact, "Visiblx", false}, {exact, "Visible", true},
+      {exact, "visible", false}, {exact, "Visible", true}, {exact, "Visibl", false},  {exact, "Visible", true},
+      {roomy, "Visible", true}, {roomy, "Visible", true},  {roomy, "Visible2", false}, {roomy, "Visible", true},
+      {roomy, "Vis", false},     {roomy, "Visible", true},
+  };
+  int k = 0;
+  for (const Step& step : steps) {
+    std::strcpy(step.buffer, step.text);
+    if (step.buffer == exact)
+      ZEMQUVNotifyPropertyChange(a.get(), exact);
+    else
+      ZEMQUVNotifyPropertyChange(a.get(), roomy);
+    EXPECT_EQ(!visible(b), step.reaches) << "step " << k << ": " << step.text;
+    Intro(b)->SetProperty("Visible", ZEMBoxingOfbool::Box(true));
+    ++k;
+  }
+  EXPECT_EQ(reports.Count(), 0u);
+}
+
+// A longer name, compared as two overlapping words: a difference in either
+// word, or in the part they share, is seen.
+TEST_F(ZEMQUVReportTest, NoticeByTextInAnArrayComparesBothWordsOfALongerName)
+{
+  ZEMBaseUnknown_var a = MakeTestObject("TestWidget");
+  ZEMBaseUnknown_var b = MakeTestObject("TestWidget");
+  auto width = [](const ZEMBaseUnknown_var& i_o) { return IntOf(Intro(i_o)->GetProperty("Width")); };
+  Intro(a)->SetProperty("Size", ZEMBoxingOfint::Box(44)); // read back as "SelectedItems"
+  ZEMQUV::Connect(Intro(a), "SelectedItems", Intro(b), "Width", 0);
+  ASSERT_EQ(width(b), 10);
+  char name[14];
+  const struct
+  {
+    const char* text;
+    bool reaches;
+  } steps[] = {{"SelectedItems", true}, {"SelectedItems", true}, {"SElectedItems", false}, {"SelectedItems", true},
+               {"SelectXdItems", false}, {"SelectedItems", true}, {"SelectedXtems", false}, {"SelectedItems", true},
+               {"SelectedItemZ", false}, {"SelectedItems", true}, {"SelectedItem", false},  {"SelectedItems", true}};
+  int k = 0;
+  for (const auto& step : steps) {
+    std::strcpy(name, step.text);
+    ZEMQUVNotifyPropertyChange(a.get(), name);
+    EXPECT_EQ(width(b) == 44, step.reaches) << "step " << k << ": " << step.text;
+    Intro(b)->SetProperty("Width", ZEMBoxingOfint::Box(10));
+    ++k;
+  }
   EXPECT_EQ(reports.Count(), 0u);
 }

@@ -961,28 +961,86 @@ struct LastNotice
   std::uint64_t generation;
 };
 __attribute__((tls_model("initial-exec"))) constinit thread_local LastNotice t_lastNotice = {};
+
+// The last notice of this thread when it was for this object and this text
+// address and no bindings changed since; its text is still to be compared.
+const LastNotice* RepeatedNotice(const ZEMQUVIntrospectableAdapter* i_pAdapter, const char* i_name)
+{
+  const LastNotice& last = t_lastNotice;
+  if (last.adapter == i_pAdapter && last.text == i_name && last.generation == s_bindingsGeneration && i_name)
+    return &last;
+  return nullptr;
+}
+
+template <class T> T Load(const char* i_p)
+{
+  T value;
+  std::memcpy(&value, i_p, sizeof value);
+  return value;
+}
+
+// Whether the text i_text, which lies in an array of i_room characters, is
+// i_known: its bytes up to and including the known text's NUL must all lie
+// in the array and be the same. Up to 16 bytes are compared as two words
+// that may overlap.
+bool SameTextInArray(const std::string& i_known, const char* i_text, std::size_t i_room)
+{
+  const std::size_t n = i_known.size() + 1;
+  if (n > i_room) return false;
+  const char* known = i_known.c_str();
+  if (n >= 8 && n <= 16)
+    return Load<std::uint64_t>(known) == Load<std::uint64_t>(i_text) &&
+           Load<std::uint64_t>(known + n - 8) == Load<std::uint64_t>(i_text + n - 8);
+  if (n >= 4 && n < 8)
+    return Load<std::uint32_t>(known) == Load<std::uint32_t>(i_text) &&
+           Load<std::uint32_t>(known + n - 4) == Load<std::uint32_t>(i_text + n - 4);
+  return std::memcmp(known, i_text, n) == 0;
+}
 } // namespace
 
 void ZEMQUVIntrospectableAdapter::DispatchModifyPropertyUTF8(const char* i_name)
 {
   // Nothing to see the change: the name is not even looked up.
   if (!IsChangeObserved()) return;
+  if (_pBindings)
+    if (const LastNotice* last = RepeatedNotice(this, i_name))
+      if (std::strcmp(last->entry->text.c_str(), i_name) == 0) {
+        DispatchNotice(last->entry->name, last->record);
+        return;
+      }
+  DispatchNewNotice(i_name);
+}
+
+void ZEMQUVIntrospectableAdapter::DispatchModifyPropertyUTF8(const char* i_name, std::size_t i_room)
+{
+  if (!IsChangeObserved()) return;
+  if (_pBindings)
+    if (const LastNotice* last = RepeatedNotice(this, i_name))
+      if (SameTextInArray(last->entry->text, i_name, i_room)) {
+        DispatchNotice(last->entry->name, last->record);
+        return;
+      }
+  DispatchNewNotice(i_name);
+}
+
+void ZEMQUVIntrospectableAdapter::DispatchNotice(const ZEMUnicodeString& i_name, ZEMQUVBindingSourceData* i_pRecord)
+{
+  // Only bindings to see it: their step alone is what DispatchModify would
+  // do, and it keeps this object alive through its writes itself.
+  if (!_pTriggerCollection && !_propertiesChangedListened && !ZEMQUVIsWatchModeOn())
+    ApplyBindings(i_name, nullptr, i_pRecord);
+  else
+    DispatchModify(i_name, 1, i_pRecord, true);
+}
+
+// Out of line: the repeated notice's path then needs no saved registers.
+[[gnu::noinline]] void ZEMQUVIntrospectableAdapter::DispatchNewNotice(const char* i_name)
+{
   if (!_pBindings) {
     if (const ZEMQUVPropertyNameTable::Name* entry = ZEMQUVPropertyNameTable::Find(i_name))
       DispatchModify(entry->name, 1, nullptr, false);
     else
       DispatchModifyProperty(ZEMUnicodeString(i_name));
-    return;
-  }
-  const LastNotice& last = t_lastNotice;
-  if (last.adapter == this && last.text == i_name && last.generation == s_bindingsGeneration && i_name &&
-      std::strcmp(last.entry->text.c_str(), i_name) == 0) {
-    // Only bindings to see it: their step alone is what DispatchModify would
-    // do, and it keeps this object alive through its writes itself.
-    if (!_pTriggerCollection && !_propertiesChangedListened && !ZEMQUVIsWatchModeOn())
-      ApplyBindings(last.entry->name, nullptr, last.record);
-    else
-      DispatchModify(last.entry->name, 1, last.record, true);
     return;
   }
   const ZEMQUVPropertyNameTable::Name* entry = ZEMQUVPropertyNameTable::Find(i_name);
