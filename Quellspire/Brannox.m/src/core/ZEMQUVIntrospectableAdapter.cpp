@@ -607,9 +607,10 @@ struct ZEMQUVChangeFrame
   ZEMQUVPropertyTypeCode sourceType = ZEMQUVUnknownPropertyType;
   ZEMBaseUnknown_var source;
   ZEMBaseUnknown_var self;
-  // The last target setter found to take ints; forgotten whenever bindings
-  // change (a setter no record holds any more may be freed).
-  const ZEMQUVPropertySetter* intSetter = nullptr;
+  // The last target setter found to take ints, held by the frame: the
+  // targets that share it (one property of one class) are written without
+  // asking its type or taking a reference of their own again.
+  ZEMQUVPropertySetter* intSetter = nullptr;
   // The entry being written and whether another one follows it. The first
   // change of any bindings during that write notes both by their pointers
   // (applied, next) before anything moves, and clears step.
@@ -617,6 +618,13 @@ struct ZEMQUVChangeFrame
   bool stepHasNext = false;
   TargetPointers applied;
   TargetPointers next;
+
+  ZEMQUVChangeFrame(const ZEMQUVChangeFrame&) = delete;
+  ZEMQUVChangeFrame& operator=(const ZEMQUVChangeFrame&) = delete;
+  ~ZEMQUVChangeFrame()
+  {
+    if (intSetter) intSetter->Release();
+  }
 };
 
 namespace {
@@ -633,7 +641,6 @@ void NoteBindingsChange()
 {
   ++s_bindingsGeneration;
   for (ZEMQUVChangeFrame* f = s_pChangeFrames; f; f = f->outer) {
-    f->intSetter = nullptr;
     if (!f->step) continue;
     f->applied = TargetPointers(f->step[0]);
     f->next = f->stepHasNext ? TargetPointers(f->step[1]) : TargetPointers();
@@ -709,12 +716,14 @@ int ApplyIntStep(ZEMQUVChangeFrame& io_frame, ZEMQUVPropertyGetter* i_pGetter, Z
   if (!setter) return -1;
   if (setter != io_frame.intSetter) {
     if (setter->GetPropertyType() != ZEMQUVIntPropertyType) return -1;
+    setter->AddRef();
+    if (io_frame.intSetter) io_frame.intSetter->Release();
     io_frame.intSetter = setter;
   }
   // As in ApplyProperty: the target, its setters and (by the frame) the
-  // source stay alive through the write; i_target is not used after it.
+  // setter and the source stay alive through the write; i_target is not used
+  // after it.
   ZEMBaseUnknown_var keepTarget(targetObject);
-  Hold<ZEMQUVPropertySetter> keepSetter(setter);
   Hold<ZEMQUVAttachedPropertySetter> keepAttachedSetter(i_target._pAttachedSetter);
   const int value = i_pGetter->Get_int(io_frame.source.get());
   io_frame.carried = ZEMQUVChangeFrame::Int;
