@@ -154,12 +154,23 @@ private:
   // i_pAttachedTo is given), and the write of one target within it.
   void ApplyBindings(const ZEMUnicodeString& i_name, const ZEMBaseUnknown_var* i_pAttachedTo);
   // The same with the property's record (null when none) already looked up.
+  // With i_thenTheRest, the steps after the bindings follow when a setter
+  // made a trigger, a "PropertiesChanged" handler or the watch mode observe
+  // the object, while the step still holds it.
   void ApplyBindings(const ZEMUnicodeString& i_name, const ZEMBaseUnknown_var* i_pAttachedTo,
-                     ZEMQUVBindingSourceData* i_pRecord);
+                     ZEMQUVBindingSourceData* i_pRecord, bool i_thenTheRest = false);
   // The change dispatch, given the record of the name's bindings (null when
   // none) when it was already looked up (i_recordKnown), else looking it up.
   void DispatchModify(const ZEMUnicodeString& i_name, unsigned char i_sendEvent, ZEMQUVBindingSourceData* i_pRecord,
                       bool i_recordKnown);
+  // A trigger collection, a "PropertiesChanged" handler or the watch mode.
+  bool IsChangeObservedBesidesBindings() const
+  {
+    return _pTriggerCollection || _propertiesChangedListened || ZEMQUVIsWatchModeOn();
+  }
+  // The steps of the change dispatch after the bindings: triggers, the watch
+  // mode's log, "PropertiesChanged". The caller keeps the object alive.
+  void DispatchAfterBindings(const ZEMUnicodeString& i_name, unsigned char i_sendEvent);
   // The dispatch of a change announced as UTF-8 text: of the name and
   // record found for the same text before, or looking the text up.
   void DispatchNotice(const ZEMUnicodeString& i_name, ZEMQUVBindingSourceData* i_pRecord);

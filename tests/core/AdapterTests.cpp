@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CoreTestSupport.h"
 #include "ZEMBoxingOfbool.h"
+#include "ZEMQUVClassGlue.h"
 #include "ZEMQUVEvent.h"
 #include "ZEMQUVEventSubscriberEventListener.h"
 #include "ZEMQUVWRefMethEventHandler.h"
@@ -261,6 +263,50 @@ TEST(PropertiesChanged, OneEntryWithTheValueAfterTheBindings)
   listener = nullptr;
   Intro(a)->SetProperty("Width", ZEMBoxingOfint::Box(13));
   EXPECT_EQ(IntOf(Intro(b)->GetProperty("Width")), 13);
+}
+
+namespace {
+// A target setter that, at its first write, subscribes a listener to the
+// object whose change it receives.
+ZEMQUVIntrospectableAdapter* s_pSubscribeTo = nullptr;
+Listener* s_pLateListener = nullptr;
+void SubscribeOnWrite(ZEMBaseUnknown* i_pObject, int i_value)
+{
+  Intro(ZEMBaseUnknown_var(i_pObject))->SetProperty("Width", ZEMBoxingOfint::Box(i_value));
+  if (ZEMQUVIntrospectableAdapter* adapter = std::exchange(s_pSubscribeTo, nullptr))
+    adapter->SubscribeToPropertiesChangedEvent(s_pLateListener, M(&Listener::OnChanged));
+}
+} // namespace
+
+// The steps after the bindings see what the binding step's setters made:
+// a listener subscribed by a target, during a change that only bindings
+// observed when it was announced, gets that very change.
+TEST(PropertiesChanged, AListenerSubscribedByABindingTargetGetsTheChangeInDispatch)
+{
+  static const char kWidth[] = "Width";
+  ZEMBaseUnknown_var a = MakeTestObject("TestWidget");
+  ZEMBaseUnknown_var b = MakeTestObject("TestWidget");
+  Intro(a)->SetProperty("Width", ZEMBoxingOfint::Box(21));
+  auto* setter = new ZEMQUVStaticPropertySetter_int(&SubscribeOnWrite);
+  ZEMQUVBindingTargetData target = Access::Target(b, "Width", setter);
+  setter->Release();
+  const ZEMQUVMetaClass* meta = Intro(a)->GetQUVMetaClass();
+  ZEMQUVObjectGet get(a.get(), nullptr, meta->GetPropertyDescriptor("Width").GetGetterPropertyObject(), nullptr,
+                      "Width");
+  ZEMQUVIntrospectableAdapter* adapter = AdapterOf(a);
+  Access::SetBindingTarget(adapter, "Width", get, target, 0);
+  ZEMQUVNotifyPropertyChange(a.get(), kWidth); // finds the name and the record
+  EXPECT_EQ(IntOf(Intro(b)->GetProperty("Width")), 21);
+
+  auto listener = ZEMInterfaceVar<Listener>::Adopt(new Listener());
+  s_pSubscribeTo = adapter;
+  s_pLateListener = listener.get();
+  Intro(b)->SetProperty("Width", ZEMBoxingOfint::Box(10));
+  ZEMQUVNotifyPropertyChange(a.get(), kWidth); // the same notice again
+  s_pSubscribeTo = nullptr;
+  EXPECT_EQ(IntOf(Intro(b)->GetProperty("Width")), 21);
+  EXPECT_EQ(listener->names, (std::vector<std::string>{"Width"}));
+  EXPECT_EQ(listener->values, (std::vector<int>{21}));
 }
 
 TEST(PropertiesChanged, FlagFollowsTheHandlers)

@@ -839,9 +839,8 @@ void ZEMQUVIntrospectableAdapter::ApplyBindings(const ZEMUnicodeString& i_name, 
 }
 
 void ZEMQUVIntrospectableAdapter::ApplyBindings(const ZEMUnicodeString& i_name, const ZEMBaseUnknown_var* i_pAttachedTo,
-                                                ZEMQUVBindingSourceData* i_pRecord)
+                                                ZEMQUVBindingSourceData* i_pRecord, bool i_thenTheRest)
 {
-  auto lookUp = [&]() { return i_pAttachedTo ? GetAttachedBinding(i_name, *i_pAttachedTo) : GetBinding(i_name); };
   ZEMQUVBindingSourceData* record = i_pRecord;
   if (!record) return;
   ZEMBaseUnknown* attachedTo = i_pAttachedTo ? (*i_pAttachedTo)->GetImpl() : nullptr;
@@ -868,91 +867,97 @@ void ZEMQUVIntrospectableAdapter::ApplyBindings(const ZEMUnicodeString& i_name, 
   }
 
   ZEMQUVChangeFrame frame(this, i_name, attachedTo);
-  ChangeFrameScope scope(frame);
-  // Makes the frame hold the record's source and its read type, as the
-  // record's first write does: from here to the end of the binding step the
-  // source stays alive whatever the targets' setters do.
-  // Whether the record's targets take the short int step (a live source
-  // read by a plain int getter): fixed until the record is looked up again.
-  bool intStep = false;
-  ZEMBaseUnknown* const self = GetImpl();
-  auto takeSource = [&frame, &intStep, self](const ZEMQUVBindingSourceData* i_pRecord) {
-    ZEMBaseUnknown* sourceObject = i_pRecord->_pSource ? i_pRecord->_pSource->GetObject() : nullptr;
-    // Held before the source may change: the old source may have been the
-    // only thing keeping this object alive.
-    if (sourceObject != self && frame.self.IsNull()) frame.self = self;
-    frame.record = i_pRecord;
-    ZEMQUVPropertyGetter* getter = i_pRecord->_pGetter;
-    frame.sourceType = getter ? getter->GetPropertyType() : i_pRecord->GetPropertyType();
-    frame.source = sourceObject;
-    intStep = sourceObject && getter && frame.sourceType == ZEMQUVIntPropertyType;
-  };
-  for (int round = 1;; ++round) {
-    frame.pending = false;
-    // The record is looked up again whenever a step changed any bindings (a
-    // target setter may add or remove bindings of this very name); while
-    // nothing changed, the record and the place in its list stay good.
-    std::uint64_t generation = s_bindingsGeneration;
-    for (int i = 0; record;) {
-      ZEMQUVDynArray<ZEMQUVBindingTargetData>& targets = record->GetTargetsList();
-      const int count = targets.GetLength();
-      if (i >= count) break;
-      ZEMQUVBindingTargetData& target = targets.begin()[i];
-      // The target after this one is what to go on from when this step
-      // changes the list (noted, with this one, by NoteBindingsChange).
-      const bool hasNext = i + 1 < count;
-      int written = -1;
-      frame.step = &target;
-      frame.stepHasNext = hasNext;
-      if (frame.record != record) takeSource(record);
-      if (intStep) written = ApplyIntStep(frame, record->_pGetter, target);
-      if (written < 0) written = ApplyProperty(record, target, &frame);
-      frame.step = nullptr;
-      if (!written) {
-        // A dead target is dropped; the later ones move down into its place.
-        NoteBindingsChange();
-        targets.RemoveAt(i);
+  auto lookUp = [&]() { return i_pAttachedTo ? GetAttachedBinding(i_name, *i_pAttachedTo) : GetBinding(i_name); };
+  {
+    ChangeFrameScope scope(frame);
+    // Makes the frame hold the record's source and its read type, as the
+    // record's first write does: from here to the end of the binding step the
+    // source stays alive whatever the targets' setters do.
+    // Whether the record's targets take the short int step (a live source
+    // read by a plain int getter): fixed until the record is looked up again.
+    bool intStep = false;
+    ZEMBaseUnknown* const self = GetImpl();
+    auto takeSource = [&frame, &intStep, self](const ZEMQUVBindingSourceData* i_pRecord) {
+      ZEMBaseUnknown* sourceObject = i_pRecord->_pSource ? i_pRecord->_pSource->GetObject() : nullptr;
+      // Held before the source may change: the old source may have been the
+      // only thing keeping this object alive.
+      if (sourceObject != self && frame.self.IsNull()) frame.self = self;
+      frame.record = i_pRecord;
+      ZEMQUVPropertyGetter* getter = i_pRecord->_pGetter;
+      frame.sourceType = getter ? getter->GetPropertyType() : i_pRecord->GetPropertyType();
+      frame.source = sourceObject;
+      intStep = sourceObject && getter && frame.sourceType == ZEMQUVIntPropertyType;
+    };
+    for (int round = 1;; ++round) {
+      frame.pending = false;
+      // The record is looked up again whenever a step changed any bindings (a
+      // target setter may add or remove bindings of this very name); while
+      // nothing changed, the record and the place in its list stay good.
+      std::uint64_t generation = s_bindingsGeneration;
+      for (int i = 0; record;) {
+        ZEMQUVDynArray<ZEMQUVBindingTargetData>& targets = record->GetTargetsList();
+        const int count = targets.GetLength();
+        if (i >= count) break;
+        ZEMQUVBindingTargetData& target = targets.begin()[i];
+        // The target after this one is what to go on from when this step
+        // changes the list (noted, with this one, by NoteBindingsChange).
+        const bool hasNext = i + 1 < count;
+        int written = -1;
+        frame.step = &target;
+        frame.stepHasNext = hasNext;
+        if (frame.record != record) takeSource(record);
+        if (intStep) written = ApplyIntStep(frame, record->_pGetter, target);
+        if (written < 0) written = ApplyProperty(record, target, &frame);
+        frame.step = nullptr;
+        if (!written) {
+          // A dead target is dropped; the later ones move down into its place.
+          NoteBindingsChange();
+          targets.RemoveAt(i);
+          generation = s_bindingsGeneration;
+          continue;
+        }
+        if (generation == s_bindingsGeneration) {
+          ++i;
+          continue;
+        }
+        // The write changed bindings: find the record again, and the target
+        // that followed this one wherever it is now, so that no target still
+        // bound misses the change.
         generation = s_bindingsGeneration;
-        continue;
+        frame.record = nullptr; // another record may now live at the same address
+        record = lookUp();
+        if (!record) break;
+        const ZEMQUVDynArray<ZEMQUVBindingTargetData>& now = record->GetTargets();
+        if (i < now.GetLength() && frame.applied.Match(now[i])) {
+          ++i;
+          continue;
+        }
+        int at = hasNext ? FindTarget(now, frame.next) : -1;
+        if (at < 0) {
+          // No follower to find: after this target when it is still bound,
+          // else at its place.
+          const int place = FindTarget(now, frame.applied);
+          if (place >= 0) at = place + 1;
+        }
+        if (at >= 0) i = at;
       }
-      if (generation == s_bindingsGeneration) {
-        ++i;
-        continue;
+      if (!frame.pending || s_cycleStopped) break;
+      if (round == kMaxBindingRounds) {
+        s_cycleStopped = true;
+        const std::string message = "The property '" + i_name.ConvertToUTF8() + "' of '" + GetImpl()->IsA() +
+                                    "' still changed after " + std::to_string(kMaxBindingRounds) +
+                                    " rounds of its bindings (a cycle of bindings that never settles); its targets "
+                                    "may not hold its last value.";
+        CheckFailure__("Binding cycle", __FILE__, __LINE__, message.c_str());
+        break;
       }
-      // The write changed bindings: find the record again, and the target
-      // that followed this one wherever it is now, so that no target still
-      // bound misses the change.
-      generation = s_bindingsGeneration;
-      frame.record = nullptr; // another record may now live at the same address
+      frame.record = nullptr;
       record = lookUp();
-      if (!record) break;
-      const ZEMQUVDynArray<ZEMQUVBindingTargetData>& now = record->GetTargets();
-      if (i < now.GetLength() && frame.applied.Match(now[i])) {
-        ++i;
-        continue;
-      }
-      int at = hasNext ? FindTarget(now, frame.next) : -1;
-      if (at < 0) {
-        // No follower to find: after this target when it is still bound,
-        // else at its place.
-        const int place = FindTarget(now, frame.applied);
-        if (place >= 0) at = place + 1;
-      }
-      if (at >= 0) i = at;
     }
-    if (!frame.pending || s_cycleStopped) break;
-    if (round == kMaxBindingRounds) {
-      s_cycleStopped = true;
-      const std::string message = "The property '" + i_name.ConvertToUTF8() + "' of '" + GetImpl()->IsA() +
-                                  "' still changed after " + std::to_string(kMaxBindingRounds) +
-                                  " rounds of its bindings (a cycle of bindings that never settles); its targets "
-                                  "may not hold its last value.";
-      CheckFailure__("Binding cycle", __FILE__, __LINE__, message.c_str());
-      break;
-    }
-    frame.record = nullptr;
-    record = lookUp();
   }
+  // The frame is off the stack, as after DispatchModify's binding step, and
+  // still holds this object when any setter ran.
+  if (i_thenTheRest && IsChangeObservedBesidesBindings()) DispatchAfterBindings(i_name, 1);
 }
 
 namespace {
@@ -1034,12 +1039,14 @@ void ZEMQUVIntrospectableAdapter::DispatchModifyPropertyUTF8(const char* i_name,
 
 void ZEMQUVIntrospectableAdapter::DispatchNotice(const ZEMUnicodeString& i_name, ZEMQUVBindingSourceData* i_pRecord)
 {
-  // Only bindings to see it: their step alone is what DispatchModify would
-  // do, and it keeps this object alive through its writes itself.
-  if (!_pTriggerCollection && !_propertiesChangedListened && !ZEMQUVIsWatchModeOn())
-    ApplyBindings(i_name, nullptr, i_pRecord);
-  else
+  if (IsChangeObservedBesidesBindings()) {
     DispatchModify(i_name, 1, i_pRecord, true);
+    return;
+  }
+  // Only bindings to see it: the binding step keeps this object alive
+  // through its writes itself, and runs the steps after the bindings when a
+  // setter made anything else observe it.
+  ApplyBindings(i_name, nullptr, i_pRecord, true);
 }
 
 // Out of line: the repeated notice's path then needs no saved registers.
@@ -1080,7 +1087,11 @@ void ZEMQUVIntrospectableAdapter::DispatchModify(const ZEMUnicodeString& i_name,
 
   // 1. Bindings.
   if (_pBindings) ApplyBindings(i_name, nullptr, i_recordKnown ? i_pRecord : GetBinding(i_name));
+  DispatchAfterBindings(i_name, i_sendEvent);
+}
 
+void ZEMQUVIntrospectableAdapter::DispatchAfterBindings(const ZEMUnicodeString& i_name, unsigned char i_sendEvent)
+{
   // 2. Triggers watching the property.
   if (_pTriggerCollection) ReactTriggers(i_name, nullptr);
 
