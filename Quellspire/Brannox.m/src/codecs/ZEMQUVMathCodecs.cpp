@@ -18,6 +18,7 @@
 #include "ZEMBoxingOfZEMMathVector.h"
 #include "ZEMBoxingOfZEMMathVector2Df.h"
 #include "ZEMBoxingOfZEMMathVectorf.h"
+#include "ZEMSysDecimalChar.h"
 #include "codecs/ZEMQUVCodecSupport.h"
 
 #if defined(__clang__)
@@ -198,10 +199,42 @@ json JsonArray(const double* i_components, int i_count)
   return array;
 }
 
+// The common text of a point, vector or direction, read in one pass: plain
+// numbers (ZEMQUVCodecs::ReadPlainNumber) between blanks, as many as its
+// members may be and at most the members read. Anything else, a "=" among
+// it, answers false and leaves the text to the general reading, which then
+// gives the same value or the error that it gives.
+template <class C> bool ReadPlainComponents(const ZEMUnicodeString& i_text, double* o_components)
+{
+  if (ZEMSysGetDecimalChar() != u'.') return false;
+  const std::u16string& units = i_text.Units();
+  const char16_t* p = units.data();
+  const char16_t* const end = p + units.size();
+  int count = 0;
+  for (;;) {
+    while (p < end && *p == u' ')
+      ++p;
+    if (p == end) break;
+    if (count == C::kReadMembers) return false;
+    double value = 0.0;
+    if (!ZEMQUVCodecs::ReadPlainNumber(p, end, value)) return false;
+    if constexpr (C::kFloat) {
+      float narrowed = 0.0f;
+      if (!ZEMQUVCodecs::NarrowToFloat(value, narrowed)) return false;
+    }
+    o_components[count++] = value;
+  }
+  return count >= C::kMinMembers;
+}
+
 template <class T> ZEMQUVFactoryResult ComponentsFactory(const ZEMUnicodeString& i_text)
 {
   typedef Components<T> C;
   static_assert(C::kReadMembers <= 3);
+  {
+    double plain[3] = {0.0, 0.0, 0.0};
+    if (ReadPlainComponents<C>(i_text, plain)) return ZEMQUVFactoryResult(C::Box::Box(C::Make(plain)));
+  }
   double components[3] = {0.0, 0.0, 0.0};
   if (i_text.SearchChar(u'=') < 0) {
     // No "=": every member is a name, and the members are read where they
