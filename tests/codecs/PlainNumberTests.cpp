@@ -162,6 +162,13 @@ TEST_F(PlainNumbers, PointTextsReadAsTheGeneralReadingReadsThem)
       "0e99999 0e100000 0.0e-400",
       "1e400 1 1",
       "1e-400 4.9e-324 2.2250738585072014e-308",
+      // plain members beside members read the general way
+      "1e30 2 3",
+      "1 0x10 -3",
+      "12345678901234567890 0.5 1e-30",
+      "\t1 2 3e23",
+      "-1 2 1e999",
+      "1 2e-999 3",
       // blanks
       "  1   2  3  ",
       "\t1 2 3\t",

@@ -53,7 +53,7 @@ bool ReadPlainNumber(const char16_t*& io_p, const char16_t* i_end, double& o_val
   // The powers of ten that a double holds exactly.
   static constexpr double kPowersOfTen[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                               1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-  constexpr int kMaxDigits = 19; // 10^19 - 1 still fits 64 bits
+  constexpr std::ptrdiff_t kMaxDigits = 19; // 10^19 - 1 still fits 64 bits
   constexpr int kMaxExponent = 99999;
   const char16_t* p = io_p;
   bool negative = false;
@@ -61,28 +61,33 @@ bool ReadPlainNumber(const char16_t*& io_p, const char16_t* i_end, double& o_val
     negative = *p == u'-';
     ++p;
   }
-  // The digits as one integer without its leading zeros, and the power of
-  // ten it is scaled by.
+  // The digits as one integer without its leading zeros (more than 19 of
+  // them wrap around, and are refused below), and the power of ten it is
+  // scaled by.
   std::uint64_t digits = 0;
-  int significant = 0;
-  int exponent = 0;
-  bool anyDigit = false;
-  for (; p < i_end && IsDigit(*p); ++p) {
-    anyDigit = true;
-    if (digits == 0 && *p == u'0') continue;
-    if (++significant > kMaxDigits) return false;
+  const char16_t* const integerStart = p;
+  while (p < i_end && *p == u'0')
+    ++p;
+  const char16_t* const integerDigits = p;
+  for (; p < i_end && IsDigit(*p); ++p)
     digits = digits * 10 + static_cast<unsigned>(*p - u'0');
-  }
+  std::ptrdiff_t significant = p - integerDigits;
+  bool anyDigit = p != integerStart;
+  int exponent = 0;
   if (p < i_end && *p == u'.') {
-    for (++p; p < i_end && IsDigit(*p); ++p) {
-      anyDigit = true;
-      if (--exponent < -kMaxExponent) return false;
-      if (digits == 0 && *p == u'0') continue;
-      if (++significant > kMaxDigits) return false;
+    const char16_t* const fractionStart = ++p;
+    if (significant == 0)
+      while (p < i_end && *p == u'0')
+        ++p;
+    const char16_t* const fractionDigits = p;
+    for (; p < i_end && IsDigit(*p); ++p)
       digits = digits * 10 + static_cast<unsigned>(*p - u'0');
-    }
+    significant += p - fractionDigits;
+    if (p - fractionStart > kMaxExponent) return false;
+    exponent = -static_cast<int>(p - fractionStart);
+    anyDigit = anyDigit || p != fractionStart;
   }
-  if (!anyDigit) return false;
+  if (!anyDigit || significant > kMaxDigits) return false;
   if (p < i_end && (*p == u'e' || *p == u'E')) {
     ++p;
     bool negativeExponent = false;
@@ -138,9 +143,15 @@ bool ReadNumber(const ZEMUnicodeString& i_text, double& o_value)
 bool ReadNumber(std::u16string_view i_text, double& o_value)
 {
   // With "." as the local decimal character the piece is converted where it
-  // is; otherwise through a string of its own, as above.
+  // is, a plain number in one pass; otherwise through a string of its own,
+  // as above.
   if (ZEMSysGetDecimalChar() != u'.') return ReadNumber(ZEMUnicodeString(std::u16string(i_text)), o_value);
-  if (ReadWholePlainNumber(i_text, o_value)) return true;
+  return ReadWholePlainNumber(i_text, o_value) || ReadNumberGenerally(i_text, o_value);
+}
+
+bool ReadNumberGenerally(std::u16string_view i_text, double& o_value)
+{
+  if (ZEMSysGetDecimalChar() != u'.') return ReadNumber(ZEMUnicodeString(std::u16string(i_text)), o_value);
   double value = 0.0;
   if (!ZEMSysConvertToDouble(i_text, value) || !std::isfinite(value)) return false;
   o_value = value;

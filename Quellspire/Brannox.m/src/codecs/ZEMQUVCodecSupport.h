@@ -44,6 +44,9 @@ bool ReadNumber(std::u16string_view i_text, double& o_value);
 // for the local decimal character ".". Anything else answers false with io_p
 // and o_value untouched, and the caller reads the text the general way.
 bool ReadPlainNumber(const char16_t*& io_p, const char16_t* i_end, double& o_value);
+// ReadNumber of a piece without the plain number's pass, for a caller that
+// tried ReadPlainNumber on it already.
+bool ReadNumberGenerally(std::u16string_view i_text, double& o_value);
 
 // The members of attribute text that holds no "=", found in place: the
 // non-empty pieces between blanks, the names that ParseAttributeString gives

@@ -199,12 +199,14 @@ json JsonArray(const double* i_components, int i_count)
   return array;
 }
 
-// The common text of a point, vector or direction, read in one pass: plain
-// numbers (ZEMQUVCodecs::ReadPlainNumber) between blanks, as many as its
-// members may be and at most the members read. Anything else, a "=" among
-// it, answers false and leaves the text to the general reading, which then
-// gives the same value or the error that it gives.
-template <class C> bool ReadPlainComponents(const ZEMUnicodeString& i_text, double* o_components)
+// The text of a point, vector or direction read in one pass, without
+// splitting it: its members are the pieces between blanks, each a plain
+// number read where it is (ZEMQUVCodecs::ReadPlainNumber) or else read the
+// general way. A text of more members than are read or fewer than it must
+// have, a member that is no number for the type and a member that holds a
+// "=" (a text of named members) answer false: the text is then read again
+// the general way below, which gives its error or reads the named members.
+template <class C> bool ReadComponentsInOnePass(const ZEMUnicodeString& i_text, double* o_components)
 {
   if (ZEMSysGetDecimalChar() != u'.') return false;
   const std::u16string& units = i_text.Units();
@@ -217,7 +219,13 @@ template <class C> bool ReadPlainComponents(const ZEMUnicodeString& i_text, doub
     if (p == end) break;
     if (count == C::kReadMembers) return false;
     double value = 0.0;
-    if (!ZEMQUVCodecs::ReadPlainNumber(p, end, value)) return false;
+    if (!ZEMQUVCodecs::ReadPlainNumber(p, end, value)) {
+      const char16_t* const memberEnd = std::find(p, end, u' ');
+      const std::u16string_view member(p, static_cast<size_t>(memberEnd - p));
+      if (member.find(u'=') != std::u16string_view::npos || !ZEMQUVCodecs::ReadNumberGenerally(member, value))
+        return false;
+      p = memberEnd;
+    }
     if constexpr (C::kFloat) {
       float narrowed = 0.0f;
       if (!ZEMQUVCodecs::NarrowToFloat(value, narrowed)) return false;
@@ -232,8 +240,8 @@ template <class T> ZEMQUVFactoryResult ComponentsFactory(const ZEMUnicodeString&
   typedef Components<T> C;
   static_assert(C::kReadMembers <= 3);
   {
-    double plain[3] = {0.0, 0.0, 0.0};
-    if (ReadPlainComponents<C>(i_text, plain)) return ZEMQUVFactoryResult(C::Box::Box(C::Make(plain)));
+    double read[3] = {0.0, 0.0, 0.0};
+    if (ReadComponentsInOnePass<C>(i_text, read)) return ZEMQUVFactoryResult(C::Box::Box(C::Make(read)));
   }
   double components[3] = {0.0, 0.0, 0.0};
   if (i_text.SearchChar(u'=') < 0) {
