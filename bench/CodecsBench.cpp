@@ -83,6 +83,18 @@ static void PointThreeStrtod(benchmark::State& state)
 }
 BENCHMARK(PointThreeStrtod);
 
+// A point whose numbers the one-pass reading leaves to the general one (an
+// exponent beyond 10^22, more digits than a double's integer holds, a
+// hexadecimal number): the cost of the pass that gives up, and of the
+// splitting and narrowing it spares the common texts.
+static void PointFactoryGeneralReading(benchmark::State& state)
+{
+  const ZEMUnicodeString text("1e30 12345678901234567890 0x10");
+  for (auto _ : state)
+    benchmark::DoNotOptimize(ZEMQUVZEMMathPointFactory(text));
+}
+BENCHMARK(PointFactoryGeneralReading);
+
 static void PointSerializer(benchmark::State& state)
 {
   const ZEMBaseUnknown_var value = ZEMBoxingOfZEMMathPoint::Box(ZEMMathPoint(1.5, -2.25, 300));

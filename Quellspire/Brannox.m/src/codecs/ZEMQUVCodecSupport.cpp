@@ -29,6 +29,96 @@ void SplitMembers(const ZEMUnicodeString& i_text, ZEMListValZEMUnicodeString& o_
   ParseAttributeString(i_text, o_names, o_values, Blank());
 }
 
+namespace {
+bool IsDigit(char16_t i_c)
+{
+  return i_c >= u'0' && i_c <= u'9';
+}
+
+// A whole piece, without the blanks and tabs around it, as a plain number.
+bool ReadWholePlainNumber(std::u16string_view i_text, double& o_value)
+{
+  const char16_t* p = i_text.data();
+  const char16_t* end = p + i_text.size();
+  while (p < end && (*p == u' ' || *p == u'\t'))
+    ++p;
+  while (end > p && (end[-1] == u' ' || end[-1] == u'\t'))
+    --end;
+  return ReadPlainNumber(p, end, o_value) && p == end;
+}
+} // namespace
+
+bool ReadPlainNumber(const char16_t*& io_p, const char16_t* i_end, double& o_value)
+{
+  // The powers of ten that a double holds exactly.
+  static constexpr double kPowersOfTen[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                              1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  constexpr std::ptrdiff_t kMaxDigits = 19; // 10^19 - 1 still fits 64 bits
+  constexpr int kMaxExponent = 99999;
+  const char16_t* p = io_p;
+  bool negative = false;
+  if (p < i_end && (*p == u'-' || *p == u'+')) {
+    negative = *p == u'-';
+    ++p;
+  }
+  // The digits as one integer without its leading zeros (more than 19 of
+  // them wrap around, and are refused below), and the power of ten it is
+  // scaled by.
+  std::uint64_t digits = 0;
+  const char16_t* const integerStart = p;
+  while (p < i_end && *p == u'0')
+    ++p;
+  const char16_t* const integerDigits = p;
+  for (; p < i_end && IsDigit(*p); ++p)
+    digits = digits * 10 + static_cast<unsigned>(*p - u'0');
+  std::ptrdiff_t significant = p - integerDigits;
+  bool anyDigit = p != integerStart;
+  int exponent = 0;
+  if (p < i_end && *p == u'.') {
+    const char16_t* const fractionStart = ++p;
+    if (significant == 0)
+      while (p < i_end && *p == u'0')
+        ++p;
+    const char16_t* const fractionDigits = p;
+    for (; p < i_end && IsDigit(*p); ++p)
+      digits = digits * 10 + static_cast<unsigned>(*p - u'0');
+    significant += p - fractionDigits;
+    if (p - fractionStart > kMaxExponent) return false;
+    exponent = -static_cast<int>(p - fractionStart);
+    anyDigit = anyDigit || p != fractionStart;
+  }
+  if (!anyDigit || significant > kMaxDigits) return false;
+  if (p < i_end && (*p == u'e' || *p == u'E')) {
+    ++p;
+    bool negativeExponent = false;
+    if (p < i_end && (*p == u'-' || *p == u'+')) {
+      negativeExponent = *p == u'-';
+      ++p;
+    }
+    // "1e" and "1e+" are no plain numbers: the general reading stops
+    // before the "e".
+    if (p == i_end || !IsDigit(*p)) return false;
+    int written = 0;
+    for (; p < i_end && IsDigit(*p); ++p) {
+      written = written * 10 + (*p - u'0');
+      if (written > kMaxExponent) return false;
+    }
+    exponent += negativeExponent ? -written : written;
+  }
+  if (p < i_end && *p != u' ') return false;
+  double value = 0.0;
+  if (digits != 0) {
+    if (digits > (std::uint64_t(1) << 53) || exponent < -22 || exponent > 22) return false;
+    // Both operands are exact, so the one rounding is that of the exact
+    // decimal value.
+    value = static_cast<double>(digits);
+    value = exponent < 0 ? value / kPowersOfTen[-exponent] : value * kPowersOfTen[exponent];
+  }
+  o_value = negative ? -value : value;
+  io_p = p;
+  return true;
+}
+
 bool ReadNumber(const ZEMUnicodeString& i_text, double& o_value)
 {
   double value = 0.0;
@@ -36,6 +126,7 @@ bool ReadNumber(const ZEMUnicodeString& i_text, double& o_value)
   // With "." as the local decimal character the change is a no-op: the text
   // is converted without a copy.
   if (ZEMSysGetDecimalChar() == u'.') {
+    if (ReadWholePlainNumber(i_text.Units(), o_value)) return true;
     converted = i_text.ConvertToNum(&value);
   } else {
     ZEMUnicodeString local(i_text);
@@ -52,7 +143,14 @@ bool ReadNumber(const ZEMUnicodeString& i_text, double& o_value)
 bool ReadNumber(std::u16string_view i_text, double& o_value)
 {
   // With "." as the local decimal character the piece is converted where it
-  // is; otherwise through a string of its own, as above.
+  // is, a plain number in one pass; otherwise through a string of its own,
+  // as above.
+  if (ZEMSysGetDecimalChar() != u'.') return ReadNumber(ZEMUnicodeString(std::u16string(i_text)), o_value);
+  return ReadWholePlainNumber(i_text, o_value) || ReadNumberGenerally(i_text, o_value);
+}
+
+bool ReadNumberGenerally(std::u16string_view i_text, double& o_value)
+{
   if (ZEMSysGetDecimalChar() != u'.') return ReadNumber(ZEMUnicodeString(std::u16string(i_text)), o_value);
   double value = 0.0;
   if (!ZEMSysConvertToDouble(i_text, value) || !std::isfinite(value)) return false;

@@ -33,6 +33,21 @@ bool ReadNumber(const ZEMUnicodeString& i_text, double& o_value);
 // The same for a piece of a longer text, read in place.
 bool ReadNumber(std::u16string_view i_text, double& o_value);
 
+// Reads a plain decimal number at io_p, where attribute text mostly holds
+// one: an optional sign, digits with an optional "." and an optional
+// exponent ("e" or "E", an optional sign, digits), followed by i_end or a
+// blank. Only numbers whose value one correctly rounded multiplication or
+// division of two exact doubles gives are taken: at most 19 significant
+// digits whose integer is at most 2^53, scaled by a power of ten within
+// 10^-22 .. 10^22 (or zero). That value is the one the general reading gives
+// (strtod's in the "C" locale) bit for bit. "." is the decimal point: only
+// for the local decimal character ".". Anything else answers false with io_p
+// and o_value untouched, and the caller reads the text the general way.
+bool ReadPlainNumber(const char16_t*& io_p, const char16_t* i_end, double& o_value);
+// ReadNumber of a piece without the plain number's pass, for a caller that
+// tried ReadPlainNumber on it already.
+bool ReadNumberGenerally(std::u16string_view i_text, double& o_value);
+
 // The members of attribute text that holds no "=", found in place: the
 // non-empty pieces between blanks, the names that ParseAttributeString gives
 // for such a text. Answers their number and stores the first ones (at most

@@ -18,6 +18,7 @@
 #include "ZEMBoxingOfZEMMathVector.h"
 #include "ZEMBoxingOfZEMMathVector2Df.h"
 #include "ZEMBoxingOfZEMMathVectorf.h"
+#include "ZEMSysDecimalChar.h"
 #include "codecs/ZEMQUVCodecSupport.h"
 
 #if defined(__clang__)
@@ -198,10 +199,50 @@ json JsonArray(const double* i_components, int i_count)
   return array;
 }
 
+// The text of a point, vector or direction read in one pass, without
+// splitting it: its members are the pieces between blanks, each a plain
+// number read where it is (ZEMQUVCodecs::ReadPlainNumber) or else read the
+// general way. A text of more members than are read or fewer than it must
+// have, a member that is no number for the type and a member that holds a
+// "=" (a text of named members) answer false: the text is then read again
+// the general way below, which gives its error or reads the named members.
+template <class C> bool ReadComponentsInOnePass(const ZEMUnicodeString& i_text, double* o_components)
+{
+  if (ZEMSysGetDecimalChar() != u'.') return false;
+  const std::u16string& units = i_text.Units();
+  const char16_t* p = units.data();
+  const char16_t* const end = p + units.size();
+  int count = 0;
+  for (;;) {
+    while (p < end && *p == u' ')
+      ++p;
+    if (p == end) break;
+    if (count == C::kReadMembers) return false;
+    double value = 0.0;
+    if (!ZEMQUVCodecs::ReadPlainNumber(p, end, value)) {
+      const char16_t* const memberEnd = std::find(p, end, u' ');
+      const std::u16string_view member(p, static_cast<size_t>(memberEnd - p));
+      if (member.find(u'=') != std::u16string_view::npos || !ZEMQUVCodecs::ReadNumberGenerally(member, value))
+        return false;
+      p = memberEnd;
+    }
+    if constexpr (C::kFloat) {
+      float narrowed = 0.0f;
+      if (!ZEMQUVCodecs::NarrowToFloat(value, narrowed)) return false;
+    }
+    o_components[count++] = value;
+  }
+  return count >= C::kMinMembers;
+}
+
 template <class T> ZEMQUVFactoryResult ComponentsFactory(const ZEMUnicodeString& i_text)
 {
   typedef Components<T> C;
   static_assert(C::kReadMembers <= 3);
+  {
+    double read[3] = {0.0, 0.0, 0.0};
+    if (ReadComponentsInOnePass<C>(i_text, read)) return ZEMQUVFactoryResult(C::Box::Box(C::Make(read)));
+  }
   double components[3] = {0.0, 0.0, 0.0};
   if (i_text.SearchChar(u'=') < 0) {
     // No "=": every member is a name, and the members are read where they
