@@ -15,15 +15,14 @@
 //     within the float range);
 //   - a double text gives the general reading's number of the whole text, or
 //     an error.
-#include <cfloat>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <vector>
 
+#include "../tests/support/ZEMQUVGeneralNumberReading.h"
 #include "ZEMBoxingOfZEMMathPoint.h"
 #include "ZEMBoxingOfZEMMathVectorf.h"
 #include "ZEMBoxingOfdouble.h"
@@ -41,51 +40,18 @@ bool SameBits(double a, double b)
   return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-struct Outcome
-{
-  ZEMQUVFactoryResult::ErrorCode code = ZEMQUVFactoryResult::NoError;
-  double components[3] = {0.0, 0.0, 0.0};
-};
-
-// The general reading of i_text (without "=") for a type of i_min .. i_max
-// members (i_max < 0: any number) whose first i_read are numbers.
-Outcome GeneralReading(const ZEMUnicodeString& i_text, int i_min, int i_max, int i_read, bool i_float)
-{
-  const std::u16string& text = i_text.Units();
-  std::vector<std::u16string> members;
-  for (size_t start = 0; start < text.size();) {
-    size_t end = text.find(u' ', start);
-    if (end == std::u16string::npos) end = text.size();
-    if (end > start) members.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  Outcome outcome;
-  const int count = static_cast<int>(members.size());
-  if (count < i_min || (i_max >= 0 && count > i_max)) {
-    outcome.code = ZEMQUVFactoryResult::BadNumberOfAttributes;
-    return outcome;
-  }
-  for (int i = 0; i < count && i < i_read; ++i) {
-    double value = 0.0;
-    if (ZEMUnicodeString(members[static_cast<size_t>(i)]).ConvertToNum(&value) != 1 || !std::isfinite(value) ||
-        (i_float && std::fabs(value) > static_cast<double>(FLT_MAX))) {
-      outcome.code = ZEMQUVFactoryResult::InvalidAttributes;
-      return outcome;
-    }
-    outcome.components[i] = i_float ? static_cast<float>(value) : value;
-  }
-  return outcome;
-}
-
-void RequireSame(const ZEMQUVFactoryResult& i_result, const Outcome& i_expected, const double* i_components)
+void RequireSame(const ZEMQUVFactoryResult& i_result, const numbertest::GeneralOutcome& i_expected,
+                 const double* i_components, bool i_float)
 {
   Require(i_result.GetErrorCode() == i_expected.code);
   if (i_expected.code != ZEMQUVFactoryResult::NoError) {
     Require(i_result.GetErrorCharacterOffset() == 0 && !i_result.GetObjectW());
     return;
   }
-  for (int i = 0; i < 3; ++i)
-    Require(SameBits(i_components[i], i_expected.components[i]));
+  for (int i = 0; i < 3; ++i) {
+    const double expected = i_expected.components[i];
+    Require(SameBits(i_components[i], i_float ? static_cast<float>(expected) : expected));
+  }
 }
 } // namespace
 
@@ -109,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* i_data, std::size_t i_
     if (result.GetErrorCode() == ZEMQUVFactoryResult::NoError)
       Require(ZEMBoxingOfZEMMathPoint::Unbox(result.GetObjectW(), point) == S_OK);
     const double components[3] = {point.x, point.y, point.z};
-    RequireSame(result, GeneralReading(text, 3, 3, 3, false), components);
+    RequireSame(result, numbertest::GeneralReading(text, 3, 3, 3, false), components, false);
   }
   {
     const ZEMQUVFactoryResult result = ZEMQUVZEMMathVectorfFactory(text);
@@ -117,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* i_data, std::size_t i_
     if (result.GetErrorCode() == ZEMQUVFactoryResult::NoError)
       Require(ZEMBoxingOfZEMMathVectorf::Unbox(result.GetObjectW(), vector) == S_OK);
     const double components[3] = {vector.x, vector.y, vector.z};
-    RequireSame(result, GeneralReading(text, 2, -1, 3, true), components);
+    RequireSame(result, numbertest::GeneralReading(text, 2, -1, 3, true), components, true);
   }
   {
     double expected = 0.0;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "CodecTestSupport.h"
+#include "ZEMQUVGeneralNumberReading.h"
 #include "ZEMBoxingOfZEMMathPoint.h"
 #include "ZEMBoxingOfZEMMathPoint2Df.h"
 #include "ZEMBoxingOfZEMMathPointf.h"
@@ -63,45 +64,22 @@ std::optional<double> Strtod(const std::string& i_piece)
   return value;
 }
 
-// The general reading of a text without "=" for a type whose text has
-// i_min .. i_max members (i_max < 0: any number) of which the first i_read
-// are numbers: the error code, or the components (0 where not read).
-struct Outcome
-{
-  ZEMQUVFactoryResult::ErrorCode code = kNoError;
-  double components[3] = {0.0, 0.0, 0.0};
-};
+// The general reading of a text without "=" (the shared reference), each
+// number it read checked against strtod in the "C" locale too.
+using numbertest::GeneralOutcome;
 
-Outcome GeneralReading(const std::string& i_text, int i_min, int i_max, int i_read, bool i_float)
+GeneralOutcome GeneralReading(const std::string& i_text, int i_min, int i_max, int i_read, bool i_float)
 {
-  std::vector<std::string> members;
-  for (size_t start = 0; start < i_text.size();) {
-    size_t end = i_text.find(' ', start);
-    if (end == std::string::npos) end = i_text.size();
-    if (end > start) members.push_back(i_text.substr(start, end - start));
-    start = end + 1;
-  }
-  Outcome outcome;
-  const int count = static_cast<int>(members.size());
-  if (count < i_min || (i_max >= 0 && count > i_max)) {
-    outcome.code = kBadCount;
-    return outcome;
-  }
-  for (int i = 0; i < count && i < i_read; ++i) {
-    double value = 0.0;
-    const bool read = ZEMUnicodeString(members[static_cast<size_t>(i)].c_str()).ConvertToNum(&value) == 1;
-    if (!read || !std::isfinite(value) || (i_float && std::fabs(value) > static_cast<double>(FLT_MAX))) {
-      outcome.code = kInvalid;
-      return outcome;
-    }
-    // ConvertToNum is strtod in the "C" locale.
-    EXPECT_EQ(Bits(value), Bits(*Strtod(members[static_cast<size_t>(i)]))) << members[static_cast<size_t>(i)];
-    outcome.components[i] = value;
+  GeneralOutcome outcome = numbertest::GeneralReading(U(i_text.c_str()), i_min, i_max, i_read, i_float);
+  if (outcome.code != kNoError) return outcome;
+  for (int i = 0; i < i_read && i < static_cast<int>(outcome.members.size()); ++i) {
+    const std::string member = ZEMUnicodeString(outcome.members[static_cast<size_t>(i)]).ConvertToUTF8();
+    EXPECT_EQ(Bits(outcome.components[i]), Bits(*Strtod(member))) << member;
   }
   return outcome;
 }
 
-void ExpectSameAsGeneral(const ZEMQUVFactoryResult& i_result, const Outcome& i_expected, const double* i_components)
+void ExpectSameAsGeneral(const ZEMQUVFactoryResult& i_result, const GeneralOutcome& i_expected, const double* i_components)
 {
   if (i_expected.code != kNoError) {
     ExpectError(i_result, i_expected.code);
@@ -286,6 +264,24 @@ TEST_F(PlainNumbers, DoubleAndFloatTextsReadAsStrtodReadsThem)
   }
 }
 
+// A float type's text (x, y and, when it has one, z) against the general
+// reading, whose numbers are narrowed to float.
+template <class Box, class Factory>
+void ExpectFloatTypeAsGeneral(Factory i_factory, const char* i_text, int i_min, int i_max, int i_read)
+{
+  const ZEMQUVFactoryResult result = i_factory(U(i_text));
+  typename Box::ValueType v{};
+  if (result.GetErrorCode() == kNoError) {
+    ASSERT_EQ(Box::Unbox(result.GetObjectW(), v), S_OK);
+  }
+  GeneralOutcome expected = GeneralReading(i_text, i_min, i_max, i_read, true);
+  for (double& c : expected.components)
+    c = static_cast<float>(c);
+  double components[3] = {v.x, v.y, 0.0};
+  if constexpr (requires { v.z; }) components[2] = v.z;
+  ExpectSameAsGeneral(result, expected, components);
+}
+
 // The float types: components beyond the float range are refused, a float
 // vector has two or more members of which three are read, a 2D point two.
 TEST_F(PlainNumbers, FloatTypesReadAsTheGeneralReadingReadsThem)
@@ -298,42 +294,9 @@ TEST_F(PlainNumbers, FloatTypesReadAsTheGeneralReadingReadsThem)
   };
   for (const char* text : texts) {
     SCOPED_TRACE(std::string("\"") + text + "\"");
-    {
-      const ZEMQUVFactoryResult result = ZEMQUVZEMMathPointfFactory(U(text));
-      ZEMMathPointf v;
-      if (result.GetErrorCode() == kNoError) {
-        ASSERT_EQ(ZEMBoxingOfZEMMathPointf::Unbox(result.GetObjectW(), v), S_OK);
-      }
-      Outcome expected = GeneralReading(text, 3, 3, 3, true);
-      for (double& c : expected.components)
-        c = static_cast<float>(c);
-      const double components[3] = {v.x, v.y, v.z};
-      ExpectSameAsGeneral(result, expected, components);
-    }
-    {
-      const ZEMQUVFactoryResult result = ZEMQUVZEMMathVectorfFactory(U(text));
-      ZEMMathVectorf v;
-      if (result.GetErrorCode() == kNoError) {
-        ASSERT_EQ(ZEMBoxingOfZEMMathVectorf::Unbox(result.GetObjectW(), v), S_OK);
-      }
-      Outcome expected = GeneralReading(text, 2, -1, 3, true);
-      for (double& c : expected.components)
-        c = static_cast<float>(c);
-      const double components[3] = {v.x, v.y, v.z};
-      ExpectSameAsGeneral(result, expected, components);
-    }
-    {
-      const ZEMQUVFactoryResult result = ZEMQUVZEMMathPoint2DfFactory(U(text));
-      ZEMMathPoint2Df v;
-      if (result.GetErrorCode() == kNoError) {
-        ASSERT_EQ(ZEMBoxingOfZEMMathPoint2Df::Unbox(result.GetObjectW(), v), S_OK);
-      }
-      Outcome expected = GeneralReading(text, 2, 2, 2, true);
-      for (double& c : expected.components)
-        c = static_cast<float>(c);
-      const double components[3] = {v.x, v.y, 0.0};
-      ExpectSameAsGeneral(result, expected, components);
-    }
+    ExpectFloatTypeAsGeneral<ZEMBoxingOfZEMMathPointf>(ZEMQUVZEMMathPointfFactory, text, 3, 3, 3);
+    ExpectFloatTypeAsGeneral<ZEMBoxingOfZEMMathVectorf>(ZEMQUVZEMMathVectorfFactory, text, 2, -1, 3);
+    ExpectFloatTypeAsGeneral<ZEMBoxingOfZEMMathPoint2Df>(ZEMQUVZEMMathPoint2DfFactory, text, 2, 2, 2);
   }
 }
 
