@@ -158,14 +158,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
   ZEMQUVSetCheckHandler(&Quiet);
 
   const ZEMMetaClass* pClass = FuzzNode::MetaObject();
-  ZEMFillDictionary::Register(pClass, ZEMIQUVIntrospectable::MetaObject(), &CreateBOAZEMIQUVIntrospectableFuzzNodeQUVIntro,
-                              nullptr, 1);
-  ZEMFillDictionary::Register(pClass, ZEMIQUVWatchable::MetaObject(), &ZEMQUVWatchFixtures::CreateWatchable<FuzzWatchable>, nullptr,
-                              1);
-  ZEMFillDictionary::Register(pClass, ZEMIQUVUIDumpForWatcher::MetaObject(), &ZEMQUVWatchFixtures::CreateDumper, nullptr,
-                              1);
-  ZEMFillDictionary::Register(pClass, ZEMIQUVVisitorActor::MetaObject(), &ZEMQUVWatchFixtures::CreateActor, nullptr,
-                              1);
+  ZEMQUVWatchFixtures::RegisterWatchedClass<FuzzWatchable>(pClass, &CreateBOAZEMIQUVIntrospectableFuzzNodeQUVIntro);
   ZEMFillDictionary::Register("FuzzNodeQUVMetaClassBuilder",
                               +[]() -> void* { return fctCreateFuzzNodeQUVMetaClassBuilder(); });
 

@@ -115,14 +115,7 @@ ZEMQUVMetaClassBuilder* fctCreateDiagPanelQUVMetaClassBuilder()
 namespace {
 void RegisterFor(const ZEMMetaClass* i_pClass)
 {
-  ZEMFillDictionary::Register(i_pClass, ZEMIQUVIntrospectable::MetaObject(),
-                              &CreateBOAZEMIQUVIntrospectableDiagNodeQUVIntro, nullptr, 1);
-  ZEMFillDictionary::Register(i_pClass, ZEMIQUVWatchable::MetaObject(), &ZEMQUVWatchFixtures::CreateWatchable<DiagWatchable>, nullptr,
-                              1);
-  ZEMFillDictionary::Register(i_pClass, ZEMIQUVUIDumpForWatcher::MetaObject(), &ZEMQUVWatchFixtures::CreateDumper, nullptr,
-                              1);
-  ZEMFillDictionary::Register(i_pClass, ZEMIQUVVisitorActor::MetaObject(), &ZEMQUVWatchFixtures::CreateActor, nullptr,
-                              1);
+  ZEMQUVWatchFixtures::RegisterWatchedClass<DiagWatchable>(i_pClass, &CreateBOAZEMIQUVIntrospectableDiagNodeQUVIntro);
 }
 } // namespace
 

@@ -6,6 +6,7 @@
 
 #include "ZEMFillDictionary.h"
 #include "ZEMIQUVCollection.h"
+#include "ZEMIQUVIntrospectable.h"
 #include "ZEMIQUVUIDumpForWatcher.h"
 #include "ZEMIQUVVisitorActor.h"
 #include "ZEMIQUVWatchable.h"
@@ -53,5 +54,15 @@ inline ZEMBaseUnknown* CreateActor(ZEMBaseUnknown* i_pImpl, ZEMBaseUnknown* i_pS
 {
   return ToCreateBOA(i_pImpl, i_pSecond, ZEMQUVObjectVisitorActorAdapter::MetaObject(), IID_ZEMIQUVVisitorActor,
                      +[]() -> ZEMBaseUnknown* { return new ZEMQUVObjectVisitorActorAdapter(); });
+}
+// Registers, for i_pClass, its introspectable adapter (i_createAdapter) and
+// the three watch extensions above, with W as its watchable adapter class.
+template <class W>
+void RegisterWatchedClass(const ZEMMetaClass* i_pClass, ZEMBaseUnknown* (*i_createAdapter)(ZEMBaseUnknown*, ZEMBaseUnknown*))
+{
+  ZEMFillDictionary::Register(i_pClass, ZEMIQUVIntrospectable::MetaObject(), i_createAdapter, nullptr, 1);
+  ZEMFillDictionary::Register(i_pClass, ZEMIQUVWatchable::MetaObject(), &CreateWatchable<W>, nullptr, 1);
+  ZEMFillDictionary::Register(i_pClass, ZEMIQUVUIDumpForWatcher::MetaObject(), &CreateDumper, nullptr, 1);
+  ZEMFillDictionary::Register(i_pClass, ZEMIQUVVisitorActor::MetaObject(), &CreateActor, nullptr, 1);
 }
 } // namespace ZEMQUVWatchFixtures
